@@ -108,7 +108,7 @@ private:
     void copyAttributes(Element from, Element to, const Scope& scope) {
         for (const pugi::xml_attribute attribute : from.attributes()) {
             const std::string name = replaced(attribute.name(), "xlink:", "");
-            if (name == "id" || (name.starts_with("data-") && !isOneOf(name, {"data-soft", "data-fit"})))
+            if (name == "id" || (name.starts_with("data-") && !isOneOf(name, {"data-soft", "data-fit", "data-margin"})))
                 continue;
             std::string value = linkUrls(scope.fill(attribute.value()), scope);
             if (name == "href" && value.starts_with('#') && !isOneOf(from.name(), {"use"}))

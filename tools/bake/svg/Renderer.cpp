@@ -142,6 +142,19 @@ void softenGroups(Element parent, int width, int height) {
             softenGroups(child, width, height);
 }
 
+/// Widens the picture by its `data-margin` on every side, and tells how many pixels that is.
+int addMargin(Element root, int width) {
+    const double margin = root.attribute("data-margin").as_double();
+    if (margin <= 0)
+        return 0;
+    const Box view = visibleBox(root);
+    const Box wider{view.x - margin, view.y - margin, view.width + 2 * margin, view.height + 2 * margin};
+    setAttribute(root, "viewBox", fmt::format("{} {} {} {}", wider.x, wider.y, wider.width, wider.height));
+    setAttribute(root, "width", fmt::format("{}", wider.width));
+    setAttribute(root, "height", fmt::format("{}", wider.height));
+    return int(std::lround(margin * width / view.width));
+}
+
 } // namespace
 
 Image renderSvg(const std::string& svg, int width, int height) {
@@ -156,8 +169,9 @@ Image renderSvg(const std::string& svg, int width, int height) {
             fit(element);
     }
     widenFilterRegions(root);
-    softenGroups(root, width, height);
-    return rasterise(root, width, height);
+    const int margin = addMargin(root, width);
+    softenGroups(root, width + 2 * margin, height + 2 * margin);
+    return rasterise(root, width + 2 * margin, height + 2 * margin).cropped({margin, margin, width, height});
 }
 
 } // namespace bake
