@@ -16,6 +16,10 @@ void chooseFont(cairo_t* canvas) {
     cairo_set_font_size(canvas, 12);
 }
 
+std::string nameOf(const Picture& picture) {
+    return fs::path(picture.name).filename();
+}
+
 std::string sizeOf(const Picture& picture) {
     return fmt::format("{}x{}", picture.width, picture.height);
 }
@@ -35,7 +39,7 @@ std::vector<Rect> layOut(const Pictures& pictures, const std::vector<Image>& ima
     int x = Gap, y = Gap, bottom = 0;
     for (size_t index = 0; index < pictures.size(); ++index) {
         const Picture& picture = pictures[index];
-        const int width = std::max({images[index].width, widthOf(picture.name), widthOf(sizeOf(picture))});
+        const int width = std::max({images[index].width, widthOf(nameOf(picture)), widthOf(sizeOf(picture))});
         if (x > Gap && x + width + Gap > SheetWidth) {
             x = Gap;
             y = bottom + Gap;
@@ -56,7 +60,7 @@ void drawCell(cairo_t* canvas, const Rect& cell, const Picture& picture, Image& 
 
     cairo_set_source_rgb(canvas, 0.8, 0.85, 0.95);
     cairo_move_to(canvas, cell.x, cell.y + image.height + LineHeight - 1);
-    cairo_show_text(canvas, picture.name.c_str());
+    cairo_show_text(canvas, nameOf(picture).c_str());
     cairo_set_source_rgb(canvas, 0.4, 0.6, 0.7);
     cairo_move_to(canvas, cell.x, cell.y + image.height + 2 * LineHeight - 1);
     cairo_show_text(canvas, sizeOf(picture).c_str());

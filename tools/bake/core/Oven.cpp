@@ -112,6 +112,11 @@ BakeReport bakeJobs(const Jobs& jobs, const fs::path& assets, const std::functio
         }
     }
 
+    // Should this run be interrupted, the next must not trust what the due jobs left.
+    Ledger meanwhile = after;
+    meanwhile.insert(before.begin(), before.end());
+    writeLedger(ledgerFile, meanwhile);
+
     BakeReport report;
     std::mutex reporting;
     inParallel(due.size(), [&](size_t index) {

@@ -1,6 +1,7 @@
 #include "image/Encoding.h"
 
 #include "core/Error.h"
+#include "core/Text.h"
 
 #include <zlib.h>
 
@@ -55,6 +56,10 @@ std::string encodePng(const Image& image) {
     std::string file;
     stbi_write_png_to_func(append, &file, image.width, image.height, 4, toRgba(image, true).data(), 0);
     return file;
+}
+
+std::string encodeDataUrl(const Image& image) {
+    return "data:image/png;base64," + base64(encodePng(image));
 }
 
 std::string encodeJpeg(const Image& image) {

@@ -6,6 +6,8 @@
 namespace bake {
 
 std::string encodePng(const Image& image);
+/// A PNG to embed in SVG.
+std::string encodeDataUrl(const Image& image);
 /// What is transparent comes out black.
 std::string encodeJpeg(const Image& image);
 

@@ -3,7 +3,7 @@
 #include "core/Error.h"
 #include "core/Text.h"
 #include "image/Encoding.h"
-#include "svg/FilterRegions.h"
+#include "svg/Filters.h"
 #include "svg/Geometry.h"
 
 #include <librsvg/rsvg.h>
@@ -15,7 +15,11 @@
 namespace bake {
 namespace {
 
-using Handle = std::unique_ptr<RsvgHandle, decltype(&g_object_unref)>;
+struct Unref {
+    void operator()(gpointer object) const { g_object_unref(object); }
+};
+template <typename Object>
+using Owned = std::unique_ptr<Object, Unref>;
 
 void check(GError* fault) {
     const std::unique_ptr<GError, decltype(&g_error_free)> owned(fault, g_error_free);
@@ -23,11 +27,13 @@ void check(GError* fault) {
         throw Error("{}", fault->message);
 }
 
-Handle load(Element root) {
+Owned<RsvgHandle> load(Element root) {
     const std::string svg = serialise(root);
     GError* fault = nullptr;
-    Handle handle(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &fault),
-                  g_object_unref);
+    // Without the flag, embedded images may not add up to more than 10 MB.
+    const Owned<GInputStream> stream(g_memory_input_stream_new_from_data(svg.data(), std::ssize(svg), nullptr));
+    Owned<RsvgHandle> handle(
+        rsvg_handle_new_from_stream_sync(stream.get(), nullptr, RSVG_HANDLE_FLAG_UNLIMITED, nullptr, &fault));
     check(fault);
     return handle;
 }
@@ -37,6 +43,7 @@ RsvgRectangle viewportOf(Element root) {
 }
 
 Image rasterise(Element root, int width, int height) {
+    stitchNoise(root, width / visibleBox(root).width);
     Image image(width, height);
     const Canvas canvas = image.canvas();
     const RsvgRectangle viewport = viewportOf(root);
@@ -121,8 +128,7 @@ void soften(Element group, int width, int height) {
     const Box view = visibleBox(root);
     const double pixelWidth = view.width / coarse.width, pixelHeight = view.height / coarse.height;
     const Element image = group.parent().insert_child_before("image", group);
-    setAttribute(image, "href",
-                 "data:image/png;base64," + base64(encodePng(coarse.bordered(coarse.tilesVertically()))));
+    setAttribute(image, "href", encodeDataUrl(coarse.bordered(coarse.tilesVertically())));
     setAttribute(image, "width", std::to_string(coarse.width + 2));
     setAttribute(image, "height", std::to_string(coarse.height + 2));
     setAttribute(image, "transform",

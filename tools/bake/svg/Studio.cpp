@@ -16,7 +16,7 @@ namespace bake {
 namespace {
 
 /// Raise this when the same SVG is to give other pixels.
-constexpr int RendererRevision = 1;
+constexpr int RendererRevision = 2;
 
 /// One picture of a series.
 struct Variant {
