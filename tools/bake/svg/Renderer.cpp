@@ -181,3 +181,8 @@ Image renderSvg(const std::string& svg, int width, int height) {
 }
 
 } // namespace bake
+
+/// Fontconfig never frees its list of fonts.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig";
+}
