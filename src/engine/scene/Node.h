@@ -246,6 +246,7 @@ private:
     Node* childWithTag(int tag) const;
     [[noreturn]] void failChild(int tag) const;
     void insertChild(Ptr<Node> child);
+    void eraseChild(Node* child);
     void enter();
     void exit();
     void cleanUp();
