@@ -74,9 +74,9 @@ bool replaceFile(const std::string& path, const std::string& temporary, std::str
     if (!mayTake(WriteStep::Create))
         return false;
     const Descriptor file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
-    return file.isOpen() &&                                                                 //
-           mayTake(WriteStep::Write) && file.writeAll(bytes) &&                             //
-           mayTake(WriteStep::Sync) && file.sync() &&                                       //
+    return file.isOpen() &&                                                                //
+           mayTake(WriteStep::Write) && file.writeAll(bytes) &&                            //
+           mayTake(WriteStep::Sync) && file.sync() &&                                      //
            mayTake(WriteStep::Rename) && ::rename(temporary.c_str(), path.c_str()) == 0 && //
            mayTake(WriteStep::SyncFolder) && Descriptor(platform().saveFolder, O_RDONLY | O_DIRECTORY).sync();
 }

@@ -19,11 +19,13 @@ void ColorLayer::draw(Canvas& canvas, const Transform& world, float opacity) {
 
 void DrawNode::drawPolygon(const std::vector<Vec2>& corners, Color color) {
     for (std::size_t i = 1; i + 1 < corners.size(); i += 2)
-        pieces_.push_back({{corners[0], corners[i], corners[i + 1], corners[std::min(i + 2, corners.size() - 1)]}, color});
+        pieces_.push_back(
+            {{corners[0], corners[i], corners[i + 1], corners[std::min(i + 2, corners.size() - 1)]}, color});
 }
 
 void DrawNode::drawRect(const Rect& rect, Color color) {
-    pieces_.push_back({{rect.origin(), {rect.right(), rect.y}, {rect.right(), rect.top()}, {rect.x, rect.top()}}, color});
+    pieces_.push_back(
+        {{rect.origin(), {rect.right(), rect.y}, {rect.right(), rect.top()}, {rect.x, rect.top()}}, color});
 }
 
 void DrawNode::drawCircle(Vec2 center, float radius, Color color) {

@@ -24,7 +24,8 @@ void Sprite::draw(Canvas& canvas, const Transform& world, float opacity) {
         return;
     const Brush brush{getColor(), opacity, additive_, program_};
     if (flippedX_ || flippedY_) {
-        const Transform mirror = Transform::from(frame_->size.at(flippedX_, flippedY_), 0, {flippedX_ ? -1 : 1, flippedY_ ? -1 : 1});
+        const Transform mirror =
+            Transform::from(frame_->size.at(flippedX_, flippedY_), 0, {flippedX_ ? -1 : 1, flippedY_ ? -1 : 1});
         canvas.draw(*frame_, world * mirror, brush);
     } else {
         canvas.draw(*frame_, world, brush);

@@ -132,7 +132,9 @@ Action scaleTo(float seconds, float scaleX, float scaleY) {
 }
 
 Action scaleBy(float seconds, float factor) {
-    return gradual(seconds, [factor](Node& node) { return scaling(node, Vec2{node.getScaleX(), node.getScaleY()} * factor); });
+    return gradual(seconds, [factor](Node& node) {
+        return scaling(node, Vec2{node.getScaleX(), node.getScaleY()} * factor);
+    });
 }
 
 Action rotateTo(float seconds, float degrees) {
@@ -142,7 +144,8 @@ Action rotateTo(float seconds, float degrees) {
 }
 
 Action rotateBy(float seconds, float degrees) {
-    return gradual(seconds, [degrees](Node& node) { return turning(node.getRotation(), node.getRotation() + degrees); });
+    return gradual(seconds,
+                   [degrees](Node& node) { return turning(node.getRotation(), node.getRotation() + degrees); });
 }
 
 Action fadeTo(float seconds, float opacity) {
@@ -163,7 +166,9 @@ Action fadeOut(float seconds) {
 
 Action tintTo(float seconds, Color color) {
     return gradual(seconds, [color](Node& node) {
-        return [from = node.getColor(), color](Node& tinted, float progress) { tinted.setColor(mix(from, color, progress)); };
+        return [from = node.getColor(), color](Node& tinted, float progress) {
+            tinted.setColor(mix(from, color, progress));
+        };
     });
 }
 
@@ -199,13 +204,14 @@ Action animate(Frames frames, float secondsPerFrame, AfterAnimation after) {
     if (frames.empty())
         return wait(0);
     const auto count = static_cast<float>(frames.size());
-    return gradual(count * secondsPerFrame, [=, frames = std::make_shared<const Frames>(std::move(frames))](Node& node) {
-        auto& sprite = dynamic_cast<Sprite&>(node);
-        return [=, &sprite, earlier = sprite.getFrame()](Node&, float progress) {
-            const auto index = static_cast<std::size_t>(std::clamp(progress * count, 0.0f, count - 1));
-            sprite.setFrame(progress == 1 && after == AfterAnimation::RestoreFrame ? earlier : (*frames)[index]);
-        };
-    });
+    return gradual(
+        count * secondsPerFrame, [=, frames = std::make_shared<const Frames>(std::move(frames))](Node& node) {
+            auto& sprite = dynamic_cast<Sprite&>(node);
+            return [=, &sprite, earlier = sprite.getFrame()](Node&, float progress) {
+                const auto index = static_cast<std::size_t>(std::clamp(progress * count, 0.0f, count - 1));
+                sprite.setFrame(progress == 1 && after == AfterAnimation::RestoreFrame ? earlier : (*frames)[index]);
+            };
+        });
 }
 
 } // namespace engine

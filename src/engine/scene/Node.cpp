@@ -45,7 +45,8 @@ void Node::addChild(Node* child, const Placing& placing) {
 }
 
 void Node::insertChild(Ptr<Node> child) {
-    const auto after = std::ranges::upper_bound(children_, child->z_, {}, [](const Ptr<Node>& node) { return node->z_; });
+    const auto after =
+        std::ranges::upper_bound(children_, child->z_, {}, [](const Ptr<Node>& node) { return node->z_; });
     children_.insert(after, std::move(child));
 }
 

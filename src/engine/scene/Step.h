@@ -30,7 +30,9 @@ class CopyableStep : public Step {
 public:
     using Step::Step;
 
-    std::unique_ptr<Step> clone() const override { return std::make_unique<Derived>(static_cast<const Derived&>(*this)); }
+    std::unique_ptr<Step> clone() const override {
+        return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
 };
 
 } // namespace engine
