@@ -42,7 +42,7 @@ public:
     /// Lives as long as the node.
     struct Slot {
         Tint color;
-        std::string_view attachment; ///< empty for none; changed through setAttachment
+        std::string attachment; ///< empty for none; changed through setAttachment
         const SpriteFrame* region = nullptr;
     };
 
@@ -83,6 +83,7 @@ public:
 
 protected:
     void onEnter() override { scheduleUpdate(); }
+    void onExit() override { removed_ = true; }
     void draw(Canvas& canvas, const Transform& world, float opacity) override;
 
 private:
@@ -102,7 +103,8 @@ private:
     void handOver(const Entry& previous, TrackEntry& next);
     void advance(std::size_t track, double seconds);
     bool isCurrent(std::size_t track, const Entry& entry) const;
-    bool fireEvents(std::size_t track, const Entry& entry);
+    bool runToCompletion(std::size_t track, const Entry& entry);
+    void startQueued(Track& track);
 
     void apply(TrackEntry& entry);
     void apply(const Timeline& timeline, float time, float weight);
@@ -116,6 +118,7 @@ private:
     std::vector<Mix> mixes_;
     int skin_ = 0;
     float timeScale_ = 1;
+    bool removed_ = false; ///< by a listener, during this update
 };
 
 } // namespace engine

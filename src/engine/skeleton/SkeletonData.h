@@ -4,6 +4,8 @@
 #include "engine/core/Text.h"
 #include "engine/graphics/Pictures.h"
 
+#include <array>
+
 namespace engine {
 
 /// A colour whose channels run from 0 to 1.
@@ -28,7 +30,7 @@ struct Timeline {
 
     struct Key {
         float time = 0;
-        float values[3]{};              ///< as many as the property has; for an attachment, its index
+        std::array<float, 3> values{};  ///< as many as the property has; for an attachment, its index
         float (*ease)(float) = nullptr; ///< towards the next key
     };
 

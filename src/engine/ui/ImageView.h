@@ -19,7 +19,9 @@ public:
 
 protected:
     void draw(Canvas& canvas, const Transform& world, float opacity) override;
-    void drawStretched(Canvas& canvas, const SpriteFrame* frame, const Transform& world, float opacity) const;
+    /// Draws only this share of the width, from the left.
+    void drawStretched(Canvas& canvas, const SpriteFrame* frame, const Transform& world, float opacity,
+                       float share = 1) const;
     virtual void onResize() {}
 
 private:

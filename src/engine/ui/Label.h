@@ -46,7 +46,7 @@ private:
 
     std::string text_;
     Font* font_;
-    float fontSize_;
+    float fontSize_ = 0;
     float fittedSize_ = 0;
     Color textColor_;
     Color outlineColor_;

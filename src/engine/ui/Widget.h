@@ -22,21 +22,21 @@ public:
     /// A disabled widget lets touches pass too, and a disabled button looks it.
     void setEnabled(bool enabled) { enabled_ = enabled; }
     bool isEnabled() const { return enabled_; }
-    void setSwallowsTouches(bool swallows);
 
     /// Whether a point of the screen is in the box, and not clipped away by an ancestor.
     bool contains(Vec2 location) const;
 
 protected:
     /// Whether a finger is down on it.
-    bool isPressed() const { return pressed_; }
+    bool isPressed() const { return held_ && inside_; }
     virtual bool clipsChildren() const { return false; }
     /// Hears the touches of the widget and of the widgets inside it. True takes the touch over from them.
     virtual bool follow(TouchPhase /*phase*/, const Touch& /*touch*/) { return false; }
+    void onExit() override { held_ = false; }
     void drawTree(Canvas& canvas, const Transform& world, float opacity) override;
 
 private:
-    void renewListener();
+    bool isActive() const { return touchable_ && enabled_ && isShown(); }
     bool begin(const Touch& touch);
     void proceed(TouchPhase phase, const Touch& touch);
     bool offerToContainers(TouchPhase phase, const Touch& touch);
@@ -45,9 +45,9 @@ private:
     Handler handler_;
     bool touchable_ = false;
     bool enabled_ = true;
-    bool swallows_ = true;
+    bool listening_ = false;
     bool held_ = false; ///< the handler has heard a beginning and no end yet
-    bool pressed_ = false;
+    bool inside_ = false;
 };
 
 /// Calls `action` when a touch that began on the widget is lifted on it.
