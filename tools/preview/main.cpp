@@ -16,7 +16,7 @@ using namespace engine;
 using preview::Options;
 
 constexpr Size DesignSize{720, 1280};
-constexpr Size ContactSheetSize{2000, 2000};
+constexpr Size ContactSheetSize{1500, 1500};
 
 class EmptyApplication : public Application {
 public:
@@ -85,7 +85,7 @@ void describe(CLI::App& app, Options& options) {
     });
 
     app.option_defaults()->group("Skeletons and particles")->delimiter(',');
-    app.add_option("--time", options.times, "The moments to show, in seconds: 0.5,1")->check(CLI::Range(0, 1000));
+    app.add_option("--time", options.times, "The moments to show, in seconds: 0.5,1")->check(CLI::Range(0.0, 1000.0));
     app.add_option("--moments", options.moments, "How many evenly spread moments to show")->check(CLI::Range(1, 32));
     app.add_option("--zoom", options.zoom, "Pixels for each unit; by default all that is drawn fits")
         ->check(CLI::PositiveNumber);
