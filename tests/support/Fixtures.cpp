@@ -49,8 +49,7 @@ testing::Matcher<Color> isNear(Color color, int tolerance) {
 
 HostFixture::~HostFixture() {
     quit();
-    for (const std::string& problem : problems)
-        ADD_FAILURE() << "unexpected: " << problem;
+    EXPECT_THAT(problems, testing::IsEmpty());
 }
 
 EngineFixture::EngineFixture(bool render) {
