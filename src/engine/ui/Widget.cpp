@@ -45,6 +45,7 @@ bool Widget::begin(const Touch& touch) {
     if (!isActive() || !contains(touch.location))
         return false;
     held_ = inside_ = true;
+    pressedBox_ = getWorldBox();
     offerToContainers(TouchPhase::Began, touch);
     report(TouchPhase::Began);
     return true;
@@ -54,7 +55,7 @@ void Widget::proceed(TouchPhase phase, const Touch& touch) {
     const bool takenOver = offerToContainers(phase, touch);
     if (!held_)
         return;
-    inside_ = contains(touch.location);
+    inside_ = pressedBox_.contains(touch.location) || contains(touch.location);
     if (takenOver || !isActive() || (phase == TouchPhase::Ended && !inside_))
         phase = TouchPhase::Cancelled;
     held_ = phase == TouchPhase::Moved;

@@ -43,6 +43,7 @@ private:
     void report(TouchPhase phase);
 
     Handler handler_;
+    Rect pressedBox_; ///< on the screen; it still counts as inside when the widget shrinks under the finger
     bool touchable_ = false;
     bool enabled_ = true;
     bool listening_ = false;
