@@ -54,8 +54,10 @@ TEST_F(LabelTest, DamagedFontIsLoggedOnceAndShowsNothing) {
 }
 
 TEST_F(LabelTest, BitmapLabelAdvancesByItsGlyphs) {
-    writePicture("digits.png", {24, 40});
-    assets.write("digits.fnt", R"({"texture": "digits.png", "height": 40, "glyphs": {"7": {"rect": [0, 0, 24, 40], "advance": 22}}})");
+    writePicture("digits.png", Size{24, 40});
+    assets.write(
+        "digits.fnt",
+        R"({"texture": "digits.png", "height": 40, "glyphs": {"7": {"rect": [0, 0, 24, 40], "advance": 22}}})");
     EXPECT_EQ(scene()->add<BitmapLabel>({.at = {360, 640}}, "7?7", "digits.fnt")->getContentSize(), Size(44, 40));
     ASSERT_EQ(frame().vertices.size(), 8u);
     EXPECT_EQ(frame().vertices[4].position - frame().vertices[0].position, Vec2(22, 0));

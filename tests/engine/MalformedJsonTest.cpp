@@ -42,22 +42,26 @@ TEST_F(MalformedJsonTest, Layouts) {
 TEST_F(MalformedJsonTest, Skeletons) {
     assets.write("empty.atlas", R"({"pages": []})");
     const std::string root = R"({"bones": [{"name": "root"}], )";
-    const auto animated = [&](const std::string& animation) { return root + R"("animations": {"a": )" + animation + "}}"; };
-    expectRefused({{R"({"bones": [{"name": "a", "parent": "a"}]})", "unknown bone \"a\""},
-                   {R"({"bones": [{"name": "a"}, {"name": "a"}]})", "is taken"},
-                   {root + R"("slots": [{"name": "s", "bone": "root", "attachment": "wing"}]})", "\"wing\" is in no skin"},
-                   {animated(R"({"slots": {"s": {}}})"), "unknown slot \"s\""},
-                   {animated(R"({"bones": {"root": {"move": [[0, 1]]}}})"), "move[0]: expected a list of 3"},
-                   {animated(R"({"bones": {"root": {"turn": [[1, 0], [0, 0]]}}})"), "out of order"},
-                   {animated(R"({"repeat": 0})"), "repeat: expected a number from 1"}},
-                  [](const std::string& file) { loadSkeleton(file, "empty.atlas"); });
+    const auto animated = [&](const std::string& animation) {
+        return root + R"("animations": {"a": )" + animation + "}}";
+    };
+    expectRefused(
+        {{R"({"bones": [{"name": "a", "parent": "a"}]})", "unknown bone \"a\""},
+         {R"({"bones": [{"name": "a"}, {"name": "a"}]})", "is taken"},
+         {root + R"("slots": [{"name": "s", "bone": "root", "attachment": "wing"}]})", "\"wing\" is in no skin"},
+         {animated(R"({"slots": {"s": {}}})"), "unknown slot \"s\""},
+         {animated(R"({"bones": {"root": {"move": [[0, 1]]}}})"), "move[0]: expected a list of 3"},
+         {animated(R"({"bones": {"root": {"turn": [[1, 0], [0, 0]]}}})"), "out of order"},
+         {animated(R"({"repeat": 0})"), "repeat: expected a number from 1"}},
+        [](const std::string& file) { loadSkeleton(file, "empty.atlas"); });
 }
 
 TEST_F(MalformedJsonTest, Atlases) {
     assets.write("bare.json", R"({"bones": []})");
-    writePicture("page.png", {4, 4});
-    expectRefused({{R"({"pages": [{"file": "page.png", "regions": {"a": {"rect": [0, 0, 4, 4]}}}]})", "\"origin\" is missing"}},
-                  [](const std::string& file) { loadSkeleton("bare.json", file); });
+    writePicture("page.png", Size{4, 4});
+    expectRefused(
+        {{R"({"pages": [{"file": "page.png", "regions": {"a": {"rect": [0, 0, 4, 4]}}}]})", "\"origin\" is missing"}},
+        [](const std::string& file) { loadSkeleton("bare.json", file); });
 }
 
 } // namespace

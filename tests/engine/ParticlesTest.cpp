@@ -7,7 +7,8 @@ namespace {
 class ParticlesTest : public EngineFixture {
 protected:
     /// Ten particles that live for a second, and the further entries given.
-    Particles* addParticles(const std::map<std::string, std::string>& entries, Particles::Motion motion = Particles::Free) {
+    Particles* addParticles(const std::map<std::string, std::string>& entries,
+                            Particles::Motion motion = Particles::Free) {
         auto all = entries;
         all.insert({{"texture", "dot.png"}, {"count", "10"}, {"life", "1"}});
         std::string text;
@@ -15,7 +16,7 @@ protected:
             text += fmt::format("<key>{}</key><string>{}</string>", key, value);
         const std::string file = fmt::format("sparks{}.plist", ++files);
         assets.write(file, "<plist><dict>" + text + "</dict></plist>");
-        writePicture("dot.png", {8, 8});
+        writePicture("dot.png", Size{8, 8});
         return scene()->add<Particles>({.at = {100, 100}}, file, motion);
     }
 

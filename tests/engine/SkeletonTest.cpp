@@ -28,7 +28,7 @@ constexpr auto Craft = R"({
 class SkeletonTest : public EngineFixture {
 protected:
     SkeletonTest() {
-        writePicture("spine/craft.png", {20, 10});
+        writePicture("spine/craft.png", Size{20, 10});
         assets.write("spine/craft.atlas", CraftAtlas);
         assets.write("spine/craft.json", Craft);
         craft = scene()->add<Skeleton>({.at = {300, 400}}, "spine/craft.json", "spine/craft.atlas");

@@ -10,7 +10,7 @@ using testing::IsEmpty;
 
 class WidgetTest : public EngineFixture {
 protected:
-    WidgetTest() { writePicture("button.png", {200, 100}); }
+    WidgetTest() { writePicture("button.png", Size{200, 100}); }
 
     Ptr<Button> makeButton() {
         const auto button = create<Button>("button.png");
