@@ -1,4 +1,5 @@
 // The actions that are made of other actions.
+#include "engine/core/Easing.h"
 #include "engine/scene/Step.h"
 
 #include <limits>
@@ -116,11 +117,6 @@ Action eased(Action action, std::function<double(double)> curve) {
     return Action(std::make_unique<Eased>(std::move(action), std::move(curve)));
 }
 
-double backIn(double t) {
-    constexpr double Overshoot = 1.70158;
-    return t * t * ((Overshoot + 1) * t - Overshoot);
-}
-
 } // namespace
 
 Action sequence(std::vector<Action> steps) {
@@ -148,11 +144,11 @@ Action easeExponentialOut(Action action) {
 }
 
 Action easeBackIn(Action action) {
-    return eased(std::move(action), backIn);
+    return eased(std::move(action), backIn<double>);
 }
 
 Action easeBackOut(Action action) {
-    return eased(std::move(action), [](double t) { return 1 - backIn(1 - t); });
+    return eased(std::move(action), backOut<double>);
 }
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/skeleton/SkeletonData.h"
 
+#include "engine/core/Easing.h"
 #include "engine/core/Log.h"
 #include "engine/files/AssetCache.h"
 #include "engine/files/Files.h"
@@ -31,11 +32,6 @@ Atlas readAtlas(std::string_view name) {
     return atlas;
 }
 
-float backIn(float t) {
-    constexpr float Overshoot = 1.70158f;
-    return t * t * ((Overshoot + 1) * t - Overshoot);
-}
-
 using Ease = float (*)(float);
 
 constexpr Ease Eases[] = {
@@ -44,8 +40,8 @@ constexpr Ease Eases[] = {
     [](float t) { return t * t; },
     [](float t) { return t * (2 - t); },
     [](float t) { return t * t * (3 - 2 * t); },
-    backIn,
-    [](float t) { return 1 - backIn(1 - t); },
+    backIn<float>,
+    backOut<float>,
 };
 
 Ease readEase(const Json& name) {
