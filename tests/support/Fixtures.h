@@ -28,7 +28,7 @@ inline auto throwsDataError(const std::string& file) {
 
 /// Has the baked assets, and launches nothing. The test fails on a leak, and on a warning or an error that it has not
 /// taken away with `takeProblems`.
-class HostFixture : public testing::Test, public HeadlessHost {
+class HostFixture : public testing::Test, public virtual HeadlessHost {
 protected:
     ~HostFixture() override;
 

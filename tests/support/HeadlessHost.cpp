@@ -1,6 +1,7 @@
 #include "support/HeadlessHost.h"
 
 #include "host/video/ImageFiles.h"
+#include "host/video/Letterbox.h"
 
 #include <ctime>
 
@@ -73,7 +74,7 @@ Platform HeadlessHost::makePlatform() {
     platform.graphics = renderer_ ? static_cast<GraphicsDevice*>(&*renderer_) : &blindGraphics;
     platform.audio = &sounds;
     platform.screenSize = settings.size;
-    platform.pixelsPerUnit = std::min(settings.size.width / Design.width, settings.size.height / Design.height);
+    platform.pixelsPerUnit = host::glyphDensity(settings.size);
     platform.assetFolder = settings.assetFolder;
     platform.saveFolder = saves.path();
     platform.seed = settings.seed;

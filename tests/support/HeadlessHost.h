@@ -30,7 +30,6 @@ struct HostSettings {
 /// Only one can have an application running at a time.
 class HeadlessHost {
 public:
-    explicit HeadlessHost(HostSettings settings = {}) : settings(std::move(settings)) {}
     virtual ~HeadlessHost() = default;
 
     HostSettings settings;

@@ -23,4 +23,9 @@ inline engine::Size playableShape(engine::Size window) {
     return {std::min(window.width, window.height * 3 / 4), std::min(window.height, window.width * 20 / 9)};
 }
 
+/// Pixels to a design unit for text on a screen of this size. At least 1, since a small window may be enlarged.
+inline float glyphDensity(engine::Size screen) {
+    return std::max(1.0f, std::min(screen.width / 720, screen.height / 1280));
+}
+
 } // namespace host

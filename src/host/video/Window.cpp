@@ -68,6 +68,8 @@ Window::Window(Size pixels) {
 }
 
 Window::Window(const engine::ViewSettings& settings, std::optional<Size> size) {
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     startVideo(settings);
     if (isShowingNothingUnasked())
         throw std::runtime_error("no display to open a window on");
