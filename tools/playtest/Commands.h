@@ -1,0 +1,16 @@
+// The commands of playtest. An exception that leaves one fails it.
+#pragma once
+
+#include "Report.h"
+#include "support/HeadlessHost.h"
+
+namespace playtest {
+
+/// A PNG of every screen of the named areas, or of all when none is named.
+void takeShots(const support::HostSettings& settings, Report& report, const std::string& folder,
+               const std::vector<std::string>& areas);
+
+/// Many moving sprite nodes, against the same quads in a bare GL loop.
+void benchSprites(const support::HostSettings& settings, Report& report);
+
+} // namespace playtest
