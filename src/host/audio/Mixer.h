@@ -5,6 +5,7 @@
 #include "host/Owned.h"
 #include "host/audio/Limiter.h"
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 
 namespace host {
