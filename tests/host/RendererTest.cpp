@@ -21,7 +21,7 @@ protected:
 };
 
 TEST_F(Rendering, PicturesStandUprightAndMirror) {
-    writePicture("corners.png", {2, 2, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255}});
+    writeImage("corners.png", {2, 2, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255}});
     auto* sprite = scene()->add<Sprite>({.at = {100, 100}, .scale = 100}, "corners.png");
     EXPECT_EQ(colorAt({10, 190}), Red);
     EXPECT_EQ(colorAt({10, 10}), Blue);
@@ -62,7 +62,7 @@ TEST_F(Rendering, ClipsNestAndInvertAndLeaveNoTrace) {
 }
 
 TEST_F(Rendering, AnAlphaThresholdClipsToThePicturesShape) {
-    writePicture("half.png", {2, 1, {255, 255, 255, 255, 255, 255, 255, 0}});
+    writeImage("half.png", {2, 1, {255, 255, 255, 255, 255, 255, 255, 0}});
     const auto stencil = create<Sprite>("half.png");
     stencil->setPosition({100, 50});
     stencil->setScale(100);

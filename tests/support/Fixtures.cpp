@@ -58,7 +58,7 @@ EngineFixture::EngineFixture(bool render) {
     launchEmpty();
 }
 
-void EngineFixture::writePicture(std::string_view name, const Image& image) const {
+void EngineFixture::writeImage(std::string_view name, const Image& image) const {
     host::savePng(image, assets.prepare(name));
 }
 
@@ -66,7 +66,7 @@ void EngineFixture::writePicture(std::string_view name, Size size, Color color) 
     Image image{static_cast<int>(size.width), static_cast<int>(size.height), {}};
     for (int pixel = 0; pixel < image.width * image.height; ++pixel)
         image.pixels.insert(image.pixels.end(), {color.r, color.g, color.b, color.a});
-    writePicture(name, image);
+    writeImage(name, image);
 }
 
 void EngineFixture::borrowAsset(std::string_view name) const {

@@ -41,7 +41,7 @@ protected:
     explicit EngineFixture(bool render = false);
     ~EngineFixture() override { quit(); }
 
-    void writePicture(std::string_view name, const Image& image) const;
+    void writeImage(std::string_view name, const Image& image) const;
     void writePicture(std::string_view name, Size size, Color color = White) const;
     /// Makes a baked file or folder available under its own name.
     void borrowAsset(std::string_view name) const;

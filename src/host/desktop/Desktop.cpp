@@ -7,6 +7,7 @@
 #include <csignal>
 #include <random>
 #include <thread>
+#include <utility>
 
 namespace host {
 
