@@ -10,7 +10,8 @@ int main(int argc, char** argv) {
 
     host::DesktopOptions options;
     std::optional<std::string> size;
-    CLI::App commandLine("Belmivo, a vertical-scrolling shoot-'em-up. Drag with the left mouse button to fly.", "belmivo");
+    CLI::App commandLine("Belmivo, a vertical-scrolling shoot-'em-up. Drag with the left mouse button to fly.",
+                         "belmivo");
     commandLine.add_option("--size", size, "The window's size; by default 9:16, to fit the desktop")->type_name("WxH");
     commandLine.add_flag("--verbose", options.verbose, "Print diagnostic lines");
     commandLine.set_version_flag("--version", "Belmivo " BELMIVO_VERSION);

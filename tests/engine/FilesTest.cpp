@@ -8,7 +8,9 @@ namespace {
 
 class Files : public EngineFixture {
 protected:
-    static std::string plist(std::string_view entries) { return fmt::format("<plist><dict>{}</dict></plist>", entries); }
+    static std::string plist(std::string_view entries) {
+        return fmt::format("<plist><dict>{}</dict></plist>", entries);
+    }
     static std::string sheet(std::string_view numbers) {
         return plist(fmt::format("<key>texture</key><string>sheet.png</string>"
                                  "<key>frames</key><dict><key>ship.png</key><string>{}</string></dict>",
@@ -44,7 +46,8 @@ TEST_F(Files, AMalformedDictionaryIsAnErrorThatNamesIt) {
 }
 
 TEST_F(Files, ADictionaryKeepsItsTextsAsTheyAre) {
-    assets.write("texts.xml", plist("<key>a</key><string>Poziom &amp; </string><key>b</key><string> </string>"));
+    assets.write("texts.xml", plist("<key>a</key><string>Poziom &amp; </string><key>b</key><string> </string>"
+                                    "<key>empty</key><dict> </dict>"));
     EXPECT_THAT(PropertyList::load("texts.xml").texts,
                 testing::ElementsAre(testing::Pair("a", "Poziom & "), testing::Pair("b", " ")));
 }

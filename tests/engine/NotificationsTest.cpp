@@ -5,7 +5,8 @@ namespace {
 
 class Notifications : public EngineFixture {
 protected:
-    Node* addObserver(const char* name, char letter, std::function<void()> then = [] {}) {
+    Node* addObserver(
+        const char* name, char letter, std::function<void()> then = [] {}) {
         auto* node = scene()->add<Node>();
         node->observe(name, [=, this] {
             heard += letter;

@@ -45,7 +45,8 @@ TEST_F(Timers, FallOnTheNearestTickAndCarryTheirRemainder) {
     const struct {
         float interval;
         int first, callsIn70Seconds;
-    } cases[] = {{0, 1, 4200}, {1.0f / 60, 1, 4200}, {0.01f, 1, 4200}, {0.07f, 4, 1000}, {0.1f, 6, 700}, {3.5f, 210, 20}};
+    } cases[] = {{0, 1, 4200},     {1.0f / 60, 1, 4200}, {0.01f, 1, 4200},
+                 {0.07f, 4, 1000}, {0.1f, 6, 700},       {3.5f, 210, 20}};
     for (const auto& [interval, first, calls] : cases) {
         const auto before = ticks() - start;
         fired.clear();

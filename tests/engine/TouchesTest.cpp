@@ -53,8 +53,8 @@ TEST_F(Touches, ATouchStaysWithThoseWhoTookItsBeginning) {
     Node* leaving = addListener('A', scene(), {}, {});
     Touch latest;
     int cancellations = 0;
-    scene()->listen({.moved = [&](const Touch& moved) { latest = moved; },
-                     .cancelled = [&](const Touch&) { ++cancellations; }});
+    scene()->listen(
+        {.moved = [&](const Touch& moved) { latest = moved; }, .cancelled = [&](const Touch&) { ++cancellations; }});
     press({10, 10});
     leaving->removeFromParent();
     addListener('B', scene(), {}, {});

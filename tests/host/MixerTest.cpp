@@ -21,12 +21,10 @@ protected:
 
     /// An MP3 file of 441 Hz, whose period is 100 samples.
     std::string writeTone(std::string_view name, int periods, float level) {
-        std::vector<std::int16_t> samples;
-        for (int i = 0; i < periods * 100; ++i)
-            samples.push_back(static_cast<std::int16_t>(32767 * level * std::sin(2 * Pi * (i % 100) / 100)));
-        assets.write("raw", {reinterpret_cast<const char*>(samples.data()), samples.size() * 2});
         const std::string path = assets.prepare(name);
-        const auto command = fmt::format("lame --quiet -r -m m -b 192 '{}/raw' '{}'", assets.path().string(), path);
+        const auto command = fmt::format("sox -r 44100 -n -b 16 '{0}.wav' synth {1}s sine 441 vol {2} && "
+                                         "lame --quiet -b 192 '{0}.wav' '{0}'",
+                                         path, periods * 100, level);
         EXPECT_EQ(std::system(command.c_str()), 0);
         return path;
     }

@@ -112,6 +112,11 @@ bool HeadlessHost::runUntil(const std::function<bool()>& condition, float second
     return true;
 }
 
+void HeadlessHost::await(std::string_view what, const std::function<bool()>& condition, float seconds) {
+    if (!runUntil(condition, seconds))
+        throw std::runtime_error(fmt::format("no progress: waited {} s for {}", seconds, what));
+}
+
 void HeadlessHost::touch(TouchPhase phase, Vec2 location) {
     finger_ = location;
     runtime_->touch(phase, location);

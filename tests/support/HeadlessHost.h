@@ -57,6 +57,15 @@ public:
     void runFor(float seconds) { tick(toTicks(seconds)); }
     /// Ticks until the condition holds; false when it still does not after that many seconds.
     bool runUntil(const std::function<bool()>& condition, float seconds = 10);
+    /// The same for something that must happen: throws when it does not.
+    void await(std::string_view what, const std::function<bool()>& condition, float seconds = 10);
+    /// Ticks until the running scene holds a T, and returns it.
+    template <class T>
+    T& awaitNode(float seconds = 10) {
+        await(
+            typeid(T).name(), [] { return findNode<T>() != nullptr; }, seconds);
+        return the<T>();
+    }
     /// Over all launches.
     std::int64_t ticks() const { return ticks_; }
     /// The wall clock goes on from here with the ticks. It starts at noon on 15 May.

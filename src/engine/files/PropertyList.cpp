@@ -16,6 +16,8 @@ PropertyList readDictionary(pugi::xml_node dictionary, std::string_view file, in
         throw DataError(file, "dictionaries are nested too deeply");
 
     PropertyList list;
+    if (!dictionary.find_child([](pugi::xml_node child) { return child.type() == pugi::node_element; }))
+        return list;
     for (pugi::xml_node key = dictionary.first_child(); key; key = key.next_sibling().next_sibling()) {
         if (key.name() != std::string_view("key"))
             throw DataError(file, fmt::format("<{}> stands where a <key> belongs", key.name()));
@@ -36,7 +38,8 @@ PropertyList readDictionary(pugi::xml_node dictionary, std::string_view file, in
 PropertyList PropertyList::load(std::string_view name) {
     const std::string bytes = requireAsset(name);
     pugi::xml_document document;
-    if (const auto result = document.load_buffer(bytes.data(), bytes.size()); !result)
+    constexpr unsigned KeepingBlankTexts = pugi::parse_default | pugi::parse_ws_pcdata_single;
+    if (const auto result = document.load_buffer(bytes.data(), bytes.size(), KeepingBlankTexts); !result)
         throw DataError(name, fmt::format("{} at byte {}", result.description(), result.offset));
     const pugi::xml_node root = document.child("plist").child("dict");
     if (!root)
