@@ -1,30 +1,12 @@
 #include "host/audio/Mixer.h"
 
-#include <fcntl.h>
-#include <unistd.h>
+#include "host/system/MutedStandardError.h"
 
 namespace host {
 namespace {
 
 constexpr int BufferFrames = 1024;
 constexpr int AnyChannel = -1;
-
-/// Sound libraries write pages to standard error while they look for a device that is not there.
-class MutedStandardError {
-public:
-    MutedStandardError() {
-        const int nowhere = open("/dev/null", O_WRONLY);
-        dup2(nowhere, STDERR_FILENO);
-        close(nowhere);
-    }
-    ~MutedStandardError() {
-        dup2(original_, STDERR_FILENO);
-        close(original_);
-    }
-
-private:
-    int original_ = dup(STDERR_FILENO);
-};
 
 /// Samples are floats, so that their sum reaches the limiter unclipped.
 bool openDevice() {

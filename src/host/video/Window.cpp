@@ -1,5 +1,7 @@
 #include "host/video/Window.h"
 
+#include "host/system/MutedStandardError.h"
+
 #include <SDL.h>
 
 namespace host {
@@ -31,6 +33,7 @@ void requestContext(const engine::ViewSettings& settings) {
 
 /// The video system and the GL driver stay loaded, so that a later window opens quickly.
 void startVideo(const engine::ViewSettings& settings) {
+    const MutedStandardError muted;
     const bool first = !SDL_WasInit(SDL_INIT_VIDEO);
     if (first) {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
