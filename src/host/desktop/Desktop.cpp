@@ -42,7 +42,9 @@ Platform Desktop::makePlatform(bool verbose) {
     platform.seed = std::random_device()();
     platform.wallClock = [] { return std::time(nullptr); };
     platform.log = [verbose](LogLevel level, const std::string& line) {
-        if (verbose || level != LogLevel::Info)
+        if (level != LogLevel::Info)
+            std::fprintf(stderr, "belmivo: %s: %s\n", level == LogLevel::Error ? "error" : "warning", line.c_str());
+        else if (verbose)
             std::fprintf(stderr, "belmivo: %s\n", line.c_str());
     };
     platform.methods["getLanguage"] = playerLanguage;
