@@ -3,6 +3,7 @@
 #include "engine/files/AssetCache.h"
 #include "engine/files/Json.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/skeleton/Skeleton.h"
 #include "engine/ui/ui.h"
 
 namespace engine {
@@ -126,14 +127,22 @@ Ptr<Node> makePages(const Json& json) {
     return create<PageView>(json["size"].size());
 }
 
+Ptr<Node> makeSkeleton(const Json& json) {
+    json.allowOnly({"skeleton", "atlas", "animation"}, NodeMembers);
+    const auto skeleton = create<Skeleton>(json["skeleton"].text(), json["atlas"].text());
+    if (const auto animation = json.find("animation"))
+        skeleton->loop(animation->text());
+    return skeleton;
+}
+
 Ptr<Node> makeOfType(const Json& json) {
     constexpr std::array Makers{makeNode, makeSprite,     makeImage,      makePanel, makeButton,
-                                makeText, makeBitmapText, makeLoadingBar, makeList,  makePages};
+                                makeText, makeBitmapText, makeLoadingBar, makeList,  makePages, makeSkeleton};
     const auto type = json.find("type");
     if (!type)
         return makeNode(json);
     return Makers[type->choice(
-        {"node", "sprite", "image", "panel", "button", "text", "bitmapText", "loadingBar", "list", "pages"})](json);
+        {"node", "sprite", "image", "panel", "button", "text", "bitmapText", "loadingBar", "list", "pages", "skeleton"})](json);
 }
 
 void readNodeMembers(Node& node, const Json& json) {
