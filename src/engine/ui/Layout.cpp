@@ -136,13 +136,13 @@ Ptr<Node> makeSkeleton(const Json& json) {
 }
 
 Ptr<Node> makeOfType(const Json& json) {
-    constexpr std::array Makers{makeNode, makeSprite,     makeImage,      makePanel, makeButton,
-                                makeText, makeBitmapText, makeLoadingBar, makeList,  makePages, makeSkeleton};
+    constexpr std::array Makers{makeNode,       makeSprite,     makeImage, makePanel, makeButton,  makeText,
+                                makeBitmapText, makeLoadingBar, makeList,  makePages, makeSkeleton};
     const auto type = json.find("type");
     if (!type)
         return makeNode(json);
-    return Makers[type->choice(
-        {"node", "sprite", "image", "panel", "button", "text", "bitmapText", "loadingBar", "list", "pages", "skeleton"})](json);
+    return Makers[type->choice({"node", "sprite", "image", "panel", "button", "text", "bitmapText", "loadingBar",
+                                "list", "pages", "skeleton"})](json);
 }
 
 void readNodeMembers(Node& node, const Json& json) {
