@@ -18,6 +18,9 @@ bool tapsNormalNode(const Touch& touch, const Node* node);
 bool tapsBossNode(const Touch& touch, const Node* node);
 bool tapsSpecialNode(const Touch& touch, const Node* node);
 
+/// The enemies' strength in a row of the level table, on the current difficulty.
+float strengthFactor(int row);
+
 /// Scrolls a list so that one of its nodes is at mid-screen, as far as the list's ends allow.
 void scrollToNode(Node* list, const Node* node, float scrollLimit);
 

@@ -3,6 +3,7 @@
 
 #include "engine/skeleton/Skeleton.h"
 #include "engine/ui/ui.h"
+#include "game/foundation/Equipment.h"
 #include "game/game.h"
 
 #include <array>
@@ -60,7 +61,7 @@ private:
         Button* button = nullptr;
         Sprite* icon = nullptr;
         Sprite* newDot = nullptr;
-        std::array<Sprite*, 3> stars{};
+        std::array<Sprite*, MaxStars> stars{};
     };
 
     // The frame of the screen: PrepareLayer.cpp.
@@ -76,23 +77,23 @@ private:
 
     // The slots: PrepareLayerSlots.cpp.
     void initEqumentNode();
-    void initArmoured();
-    void initWingman();
-    void initMissile();
-    void initShield();
+    void initArmoured() { fillSlot(ArmouredKind); }
+    void initWingman() { fillSlot(WingmanKind); }
+    void initMissile() { fillSlot(MissileKind); }
+    void initShield() { fillSlot(ShieldKind); }
     void updateArmoured();
     void updateWingman();
     void updateMissile() { initMissile(); }
     void updateShield() { initShield(); }
     void updateTip();
-    void updateArmouredTip();
-    void updateWingmanTip();
-    void updateMissileTip();
-    void updateShieldTip();
+    void updateArmouredTip() { updateNewDot(ArmouredKind); }
+    void updateWingmanTip() { updateNewDot(WingmanKind); }
+    void updateMissileTip() { updateNewDot(MissileKind); }
+    void updateShieldTip() { updateNewDot(ShieldKind); }
     void updateEqumentStar();
     void updateCombat();
     void fillSlot(int kind);
-    void showStars(int kind, int stars);
+    void showStars(int kind);
     void updateNewDot(int kind);
 
     // The preview pages: PrepareLayerPages.cpp.
@@ -127,7 +128,7 @@ private:
     Button* playButton = nullptr;
     Button* backButton = nullptr;
     Label* combatText = nullptr;
-    std::array<Slot, 4> slots;
+    std::array<Slot, EquipmentKindCount> slots;
     Vec2 equipmentPanelHome;
     PreviewBulletShooter* shooter = nullptr;
     float fireTimer = 0; ///< seconds since the fire last switched
