@@ -1,6 +1,7 @@
 // The preparation screen's preview: six pages of fighters that switch between normal and rampage fire.
 #include "game/levelflow/PrepareLayer.h"
 
+#include "game/foundation/GameSkeletonCache.h"
 #include "game/foundation/foundation.h"
 #include "game/levelflow/PreviewBulletShooter.h"
 
