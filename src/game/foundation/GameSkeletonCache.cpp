@@ -61,4 +61,11 @@ int GameSkeletonCache::getBossSkinId(int type) {
     return type >= FirstBossType && type < FirstBossType + BossCount ? Skeletons[type - FirstBossType] : -1;
 }
 
+int GameSkeletonCache::readBossType(const CSVParser::Row& row, std::size_t column) {
+    const int type = row.intAt(column);
+    if (getBossSkinId(type) < 0)
+        throw DataError(row.source, fmt::format("unknown boss {}", row[column]));
+    return type;
+}
+
 } // namespace belmivo

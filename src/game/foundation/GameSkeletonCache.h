@@ -1,6 +1,7 @@
 // The skeletons that are used often: the loading screen reads them, so that no later screen has to wait for them.
 #pragma once
 
+#include "game/foundation/Csv.h"
 #include "game/game.h"
 
 namespace engine {
@@ -40,6 +41,9 @@ public:
 
     /// The index of a boss type's skeleton, or -1.
     static int getBossSkinId(int type);
+    /// The boss type in a cell of a table. Throws a DataError that names it when there is no such boss.
+    static int readBossType(const CSVParser::Row& row, std::size_t column);
+    const SkeletonData& getBossSkeletonOfType(int type) { return getBossSkeletonData(getBossSkinId(type)); }
 };
 
 } // namespace belmivo

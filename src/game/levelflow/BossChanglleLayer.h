@@ -7,7 +7,6 @@ namespace belmivo {
 
 class BossChanglleLayer : public Layer {
 public:
-    static constexpr int BossCount = 13;
     /// The node of boss i, from 1, has the tag i; its name has this tag plus i - 1.
     static constexpr int FirstNameTag = 100;
 
