@@ -7,12 +7,15 @@
 namespace belmivo {
 
 class Boss;
+class BossBulletEmit;
 class BossLayer;
 class Bullet;
 class Enemy;
+class EnemyBullet;
 class EnemyLayer;
 class HeroBulletLayer;
 class HeroPlane;
+class Item;
 
 class FightLayer : public Layer {
 public:
@@ -64,6 +67,7 @@ public:
     bool bossPending = false;
 
 private:
+    void onExit() override;
     void registerNotification();
     void checkGuide();
 
@@ -94,6 +98,14 @@ private:
 
     float musicVolume = 1;
     float dieSoundCooldown = 0;
+    Frames hitSpark;
+
+    // Hits change the live lists, so each check walks copies, whose room is kept from tick to tick.
+    std::vector<Enemy*> enemyCopy;
+    std::vector<Bullet*> bulletCopy;
+    std::vector<EnemyBullet*> enemyBulletCopy;
+    std::vector<Item*> itemCopy;
+    std::vector<BossBulletEmit*> partCopy;
 };
 
 } // namespace belmivo
