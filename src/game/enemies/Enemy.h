@@ -18,6 +18,9 @@ class LittleEnemyBulletShooter;
 
 class Enemy : public Node {
 public:
+    /// The size of the picture that an enemy of this id has.
+    static Size pictureSize(int id);
+
     void init();
     /// Sets the enemy up from its row of the enemy table, leaving nothing of an earlier use.
     void setEnemyInfo(int id);
@@ -70,6 +73,7 @@ private:
     void addEnemyFlame();
     void putOutFlames();
     void addHpBar();
+    void removeHpBar();
     void announce();
     void playEnemyBoom();
     void boomEffectOver();

@@ -10,6 +10,7 @@ namespace belmivo {
 
 class Enemy;
 class EnemyBullet;
+class FightLayer;
 class GameObjectPoolManager;
 class Item;
 
@@ -39,11 +40,11 @@ public:
     std::vector<Ptr<Enemy>> getEnemys() const { return liveEnemies; }
 
     /// From the pool, with nothing left of its last flight.
-    Ptr<EnemyBullet> getEnemyBullet();
+    EnemyBullet* getEnemyBullet();
     void addBullet(EnemyBullet* bullet);
     void removeBullet(EnemyBullet* bullet);
 
-    Ptr<Item> getItem();
+    Item* getItem();
     /// Sets up a pooled pick-up and puts it on the field; the caller places and moves it.
     Item* addItem(int id);
     void removeItem(Item* item);
@@ -75,6 +76,7 @@ private:
     void parseLevelData();
     void sendLittleBoss(const levelInfo& row);
     void checkCreateBoss();
+    FightLayer& fightLayer() const;
     /// The end of every scripted flight.
     Action leaveField();
 

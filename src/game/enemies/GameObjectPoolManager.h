@@ -10,11 +10,11 @@ namespace belmivo {
 
 class GameObjectPoolManager {
 public:
-    Ptr<Enemy> getEnemy() { return enemies.get(); }
+    Enemy* getEnemy() { return enemies.get(); }
     void recycleEnemy(Enemy* enemy) { enemies.recycle(enemy); }
-    Ptr<EnemyBullet> getEnemyBullet() { return enemyBullets.get(); }
+    EnemyBullet* getEnemyBullet() { return enemyBullets.get(); }
     void recycleEnemyBullet(EnemyBullet* bullet) { enemyBullets.recycle(bullet); }
-    Ptr<Item> getItem() { return items.get(); }
+    Item* getItem() { return items.get(); }
     void recycleItem(Item* item) { items.recycle(item); }
 
 private:
