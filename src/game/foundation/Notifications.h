@@ -50,6 +50,7 @@ inline constexpr Name AutoPlane = "auto_plane"; ///< [kind, x, y, shot index]
 // The tutorial.
 inline constexpr Name UpdateGuide = "updateGuide"; ///< a code of data/guide.csv
 inline constexpr Name Guide = "guide";
+inline constexpr Name CheckGuide = "checkGuide";
 inline constexpr Name GuideLaser = "guideLaser";
 inline constexpr Name GuideSkill = "guideSkill";
 inline constexpr Name GuideSkillOver = "guideSkillOver";
