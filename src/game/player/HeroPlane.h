@@ -18,6 +18,9 @@ class Enemy;
 class HeroBulletLayer;
 class Wingman;
 
+/// Seconds.
+inline constexpr float rampageTime = 3.0f;
+
 class HeroPlane : public Node {
 public:
     enum Id { NormalId = 1000, NoAttributeId, FireId, IceId, LightId, DarkId };

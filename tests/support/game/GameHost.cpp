@@ -1,6 +1,8 @@
 #include "support/game/GameHost.h"
 
 #include "game/Belmivo.h"
+#include "game/battle/FightScene.h"
+#include "game/levelflow/ChooseLevelScene.h"
 #include "game/levelflow/HomeLayer.h"
 
 namespace support {
@@ -45,6 +47,13 @@ void GameHost::launchSkippingLoading(const UserData& record) {
     quit();
     writeSave(record);
     launchSkippingLoading();
+}
+
+void GameHost::startBattle(int level, float strength) {
+    ChooseLevelScene::resetGameInfo();
+    g_GameInfo.level = level;
+    g_GameInfo.enemyStrength = strength;
+    showScene<FightScene>();
 }
 
 } // namespace support

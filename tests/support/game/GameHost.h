@@ -25,6 +25,9 @@ public:
     void launchSkippingLoading();
     void launchSkippingLoading(const UserData& record);
 
+    /// Shows a new battle, as the preparation screen would, with enemies of the given strength.
+    void startBattle(int level = 2, float strength = 1);
+
     /// Replaces the running scene with a new T, which has entered when this returns, a tick later.
     template <std::derived_from<Scene> T, class... Args>
     T& showScene(Args&&... args) {
