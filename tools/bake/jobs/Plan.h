@@ -15,6 +15,8 @@ struct Workshop {
     Studio studio;
 };
 
+/// Music and effects.
+void addSoundJobs(const Workshop& workshop, Jobs& jobs);
 /// Stand-alone pictures, sheets, atlases and bitmap fonts.
 void addPictureJobs(const Workshop& workshop, Jobs& jobs);
 /// Layouts, skeletons, particles, tables, dictionaries, shaders and TrueType fonts.
@@ -23,6 +25,7 @@ void addDataJobs(const Workshop& workshop, Jobs& jobs);
 /// Every job, the slow kinds first.
 inline Jobs plan(const Workshop& workshop) {
     Jobs jobs;
+    addSoundJobs(workshop, jobs);
     addPictureJobs(workshop, jobs);
     addDataJobs(workshop, jobs);
     return jobs;
