@@ -11,7 +11,7 @@ namespace bake {
 namespace {
 
 /// Part of every cached sound's recipe: raise it when the same source comes to sound different.
-constexpr int Revision = 1;
+constexpr int Revision = 2;
 
 constexpr const char* SoundFont = "/usr/share/sounds/sf3/MuseScore_General_Lite.sf3";
 constexpr double MusicLoudness = 0.125; ///< root mean square: -18 dBFS
@@ -37,7 +37,9 @@ std::string toMp3(const Samples& samples, int channels, const std::string& soxEf
 
 std::string effectMp3(const std::string& recipe) {
     const Effect effect = synthesize(recipe);
-    const std::string room = effect.reverb > 0 ? fmt::format("pad 0 {} reverb {} fade h 0 0 0.1", effect.reverb / 60, effect.reverb) : "";
+    const std::string room =
+        effect.reverb > 0 ? fmt::format("pad 0 {} reverb {} 50 100 0 fade h 0 0 0.1", effect.reverb / 60, effect.reverb)
+                          : "";
     return toMp3(effect.samples, 1, fmt::format("highpass 25 {} gain -n {}", room, effect.peak));
 }
 
@@ -52,10 +54,12 @@ double numberAfter(const std::string& score, std::string_view label) {
 Samples perform(const std::string& score) {
     const Desk desk;
     writeFile(desk / "score.abc", score);
-    if (const std::string said = desk.run("abc2midi score.abc -o score.mid"); contains(said, "Error") || contains(said, "Warning"))
+    if (const std::string said = desk.run("abc2midi score.abc -o score.mid");
+        contains(said, "Error") || contains(said, "Warning"))
         throw Error("{}", said);
-    desk.run(fmt::format("fluidsynth -niq -g 0.3 -r {} -o synth.dynamic-sample-loading=1 -T raw -O float -F score.f32 {} score.mid",
-                         SampleRate, SoundFont));
+    desk.run(fmt::format(
+        "fluidsynth -niq -g 0.3 -r {} -o synth.dynamic-sample-loading=1 -T raw -O float -F score.f32 {} score.mid",
+        SampleRate, SoundFont));
     return readSamples(desk / "score.f32");
 }
 
@@ -79,7 +83,8 @@ void level(Samples& samples) {
     const double gain = MusicLoudness / std::sqrt(energy / static_cast<double>(samples.size()));
     for (float& sample : samples) {
         const double size = std::abs(sample * gain);
-        sample = static_cast<float>(std::copysign(size <= Knee ? size : Knee + Room * std::tanh((size - Knee) / Room), sample));
+        sample = static_cast<float>(
+            std::copysign(size <= Knee ? size : Knee + Room * std::tanh((size - Knee) / Room), sample));
     }
 }
 
@@ -97,7 +102,8 @@ void addSoundJobs(const Workshop& workshop, Jobs& jobs) {
         for (const fs::path& file : filesIn(workshop.content / folder, ending)) {
             auto make = [&workshop, file, render] {
                 const std::string source = readFile(file);
-                const std::string mp3 = workshop.cache.bytes(fmt::format("sound {} {}", Revision, source), [&] { return render(source); });
+                const std::string mp3 =
+                    workshop.cache.bytes(fmt::format("sound {} {}", Revision, source), [&] { return render(source); });
                 return Outputs{{fmt::format("sound/{}.mp3", file.stem().string()), mp3}};
             };
             jobs.push_back({file, {file}, make});

@@ -92,8 +92,9 @@ void mixIn(Samples& mix, const Layer& layer) {
     for (std::size_t i = 0; i < count; ++i) {
         const double time = static_cast<double>(i) / SampleRate;
         const double left = layer.length - time;
-        const double level = std::min(1.0, left / Release) *
-                             (time < layer.attack ? time / layer.attack : std::pow(left / (layer.length - layer.attack), layer.decay));
+        const double level =
+            std::min(1.0, left / Release) *
+            (time < layer.attack ? time / layer.attack : std::pow(left / (layer.length - layer.attack), layer.decay));
         const double hertz = layer.from * std::pow(layer.to / layer.from, time / layer.length) *
                              (1 + 0.06 * std::sin(Turn * layer.vibrato * time));
         const double pulse = 0.6 + 0.4 * std::cos(Turn * layer.tremolo * time);
