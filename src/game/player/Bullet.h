@@ -46,6 +46,8 @@ protected:
     /// Stops the flight. False when the bullet is exploding already.
     bool beginExplosion();
     HeroBulletLayer& heroLayer() const;
+    /// The frames of a missile kind's explosion.
+    static int missileBoomFrames(int model);
 
     int attribute = 0;
     float attributeAttack = 0;

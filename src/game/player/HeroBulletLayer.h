@@ -1,6 +1,7 @@
 // The layer of everything that the player's side fires. It owns the main gun's style, the live shots and their pool.
 #pragma once
 
+#include "game/foundation/GameObjectPool.h"
 #include "game/player/Bullet.h"
 
 #include <vector>
@@ -24,7 +25,7 @@ public:
     void changeBullet() {}
     void shootMissile(float seconds);
 
-    Ptr<Bullet> getBullet();
+    Bullet* getBullet() { return bulletPool.get(); }
     /// Sends a pooled bullet on its way.
     Bullet* fire(const Shot& shot, Vec2 origin, float speed, const BulletData& damage);
     /// Puts a projectile on the screen and among the live ones.
@@ -33,7 +34,7 @@ public:
     void removeBullet(Bullet* bullet);
     /// After a hit: the projectile stays on the screen for its explosion, but hits nothing more.
     void removeBulletFromData(Bullet* bullet);
-    void recycleBullet(Bullet* bullet);
+    void recycleBullet(Bullet* bullet) { bulletPool.recycle(bullet); }
 
     /// In firing order.
     std::vector<Ptr<Bullet>> liveBullets;
@@ -44,7 +45,7 @@ private:
     HeroPlane* heroPlane = nullptr;
     BulletStyle* bulletStyle = nullptr;
     std::vector<Ptr<TrackMissile>> trackMissiles;
-    std::vector<Ptr<Bullet>> bulletPool;
+    GameObjectPool<Bullet> bulletPool;
     int armouredId = 0;
 };
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 namespace engine {
-class ParticleSystem;
+class Particles;
 class Skeleton;
 } // namespace engine
 
@@ -25,6 +25,8 @@ class HeroPlane : public Node {
 public:
     enum Id { NormalId = 1000, NoAttributeId, FireId, IceId, LightId, DarkId };
     static constexpr int RampageLevel = 5;
+    /// The global z that lifts a node above the tutorial overlay.
+    static constexpr float AboveGuide = 10000;
 
     /// The fighter that was made last, for as long as it lives. When there is none, one is made.
     static HeroPlane& getInstance();
@@ -122,6 +124,7 @@ private:
     void setEnergy();
     void setBulletLv();
     void startRampage();
+    void startCountdown();
     void heroRampage();
     void countingRampage(float seconds);
     void stopRampage();
@@ -130,11 +133,11 @@ private:
     void addFlame();
     Action getFlameEffect() const;
     void refitFlames(int model, Vec2 left, Vec2 right);
+    void showBodyOfModel();
     void setFlamesVisible(bool visible);
     void setEscortVisible(bool visible);
     void showRampageAnimation();
     void stopRampageAnimation();
-    ParticleSystem* addParticles(Node& parent, std::string_view file, const Placing& placing = {});
 
     void addHeroPlaneLaser();
     void addHeroLaserClippingNode();
@@ -150,6 +153,7 @@ private:
     void launchMissile(Bullet* missile, float dx, int effectId);
     static Enemy* searchEnemy(Vec2 point);
     void attachWingmen(int id, HeroBulletLayer* layer, float distance);
+    void forEachWingman(void (*act)(Wingman&));
     void addLightSkill();
     void checkLightSkillHitEnemyBullet();
 
@@ -183,8 +187,8 @@ private:
     Sprite* rightFlame = nullptr; ///< null on a fighter with one engine
     Sprite* shieldPicture = nullptr;
     Sprite* protectBubble = nullptr;
-    ParticleSystem* itemParticle1 = nullptr;
-    ParticleSystem* itemParticle2 = nullptr;
+    Particles* itemParticle1 = nullptr;
+    Particles* itemParticle2 = nullptr;
     Node* hpNode = nullptr;
     HeroBulletLayer* bulletLayer = nullptr;
     Size pictureSize;

@@ -12,9 +12,14 @@ class Wingman : public Node {
 public:
     enum Side { Left = 1, Right };
     enum Id { LaserId = 2001, FireId, IceId, LightId, DarkId };
+    /// From the fighter.
+    static constexpr float Distance = 150;
 
     /// The kind that an equipment id names, or null.
     static Ptr<Wingman> make(int id, HeroBulletLayer* layer, int side);
+
+    /// What the wingman upgrade track multiplies all damage by.
+    static float upgradeFactor();
 
     virtual void init(int id, HeroBulletLayer* layer, int side);
     /// Starts the kind's cycle from its beginning.
