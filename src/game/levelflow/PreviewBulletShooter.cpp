@@ -129,8 +129,8 @@ void PreviewBulletShooter::fire(float speed, Volley volley, int z) {
     if (!targetPage)
         return;
     forEachShot(volley, [&](const Shot& shot) {
-        auto* bullet =
-            targetPage->add<PreViewBullet>({.at = Origin + shot.offset, .z = z, .rotation = shot.rotation}, shot.picture);
+        auto* bullet = targetPage->add<PreViewBullet>({.at = Origin + shot.offset, .z = z, .rotation = shot.rotation},
+                                                      shot.picture);
         bullet->setMoveSpeed(shot.course * speed);
         bullet->scheduleUpdate();
     });

@@ -78,7 +78,9 @@ void HeroPlane::initHeroPlaneData() {
 void HeroPlane::changeArmouredData() {
     const CSVParser::Row row = userDataManager().getEqumentDataById(armouredId);
     const float growth = equStarNumGrowth[std::clamp(star, 0, MaxStars)];
-    const auto grown = [&](UpgradeTrack track, int column) { return factorOf(track) * wholeCell(row, column) * growth; };
+    const auto grown = [&](UpgradeTrack track, int column) {
+        return factorOf(track) * wholeCell(row, column) * growth;
+    };
     hp = maxHp = grown(HpTrack, EquipmentColumn::Hp);
     attribute = row.intAt(EquipmentColumn::Attribute);
     defence = grown(DefenceTrack, EquipmentColumn::Defence);

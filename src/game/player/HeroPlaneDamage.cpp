@@ -131,7 +131,8 @@ void HeroPlane::reLife() {
     body->stopAllActions();
     showWingman();
     setPosition({DesignWidth / 2, 0});
-    run(moveBy(0.5f, {0, 200}), [this] { startShootBullet(); }, wait(2), [this] { invincible = false; });
+    run(
+        moveBy(0.5f, {0, 200}), [this] { startShootBullet(); }, wait(2), [this] { invincible = false; });
     hp = maxHp;
 }
 

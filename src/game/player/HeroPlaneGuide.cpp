@@ -29,10 +29,11 @@ Action HeroPlane::getArmouredBrokenEffect() {
 
 void HeroPlane::playAssembly(void (HeroPlane::*then)()) {
     setFlamesVisible(false);
-    add<Sprite>({}, "assemble_effect/assemble_effect_0.png")->run(getArmouredBrokenEffect(), [this, then](Node& effect) {
-        effect.removeFromParent();
-        (this->*then)();
-    });
+    add<Sprite>({}, "assemble_effect/assemble_effect_0.png")
+        ->run(getArmouredBrokenEffect(), [this, then](Node& effect) {
+            effect.removeFromParent();
+            (this->*then)();
+        });
 }
 
 void HeroPlane::changeArmoured() {
@@ -79,7 +80,8 @@ void HeroPlane::guideLaser() {
     body->setVisible(true);
     removeGuideWingman();
     playAssembly(&HeroPlane::armouredBroken);
-    run(wait(0.5f), [] { post(event::GuideWarning); }, wait(2), [] { post(event::GuideSkill); });
+    run(
+        wait(0.5f), [] { post(event::GuideWarning); }, wait(2), [] { post(event::GuideSkill); });
 }
 
 void HeroPlane::armouredBroken() {

@@ -21,8 +21,8 @@ struct Fittings {
 };
 
 constexpr Fittings FittingsByModel[]{
-    {70, {-19, -76}, {18, -76}, {124, 168}},  {60, {-23.8f, -76}, {19.8f, -76}, {99, 134}},
-    {80, {-1.3f, -93}, {}, {99.5f, 133.5f}},  {140, {-12, -83}, {10, -83}, {99, 134.5f}},
+    {70, {-19, -76}, {18, -76}, {124, 168}},   {60, {-23.8f, -76}, {19.8f, -76}, {99, 134}},
+    {80, {-1.3f, -93}, {}, {99.5f, 133.5f}},   {140, {-12, -83}, {10, -83}, {99, 134.5f}},
     {87, {-23, -92}, {21, -92}, {99, 133.5f}}, {100, {-26, -91}, {24, -91}, {99, 133.5f}},
 };
 
@@ -148,8 +148,9 @@ void HeroPlane::setHeroColorNormal() {
 
 void HeroPlane::addShield() {
     if (shieldId)
-        shieldPicture = body->add<Sprite>({.at = fittingsOf(model()).shield, .scale = armouredId == NormalId ? 1 : 0.8f},
-                                          numbered("flame/shield_%d.png", equipmentModel(shieldId)));
+        shieldPicture =
+            body->add<Sprite>({.at = fittingsOf(model()).shield, .scale = armouredId == NormalId ? 1 : 0.8f},
+                              numbered("flame/shield_%d.png", equipmentModel(shieldId)));
 }
 
 void HeroPlane::removeShield() {
