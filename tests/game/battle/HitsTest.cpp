@@ -28,7 +28,7 @@ protected:
         const Ptr<Bullet> shot = fight().heroBulletLayer->getBullet();
         shot->setBullet("bullet/hero_bullet_4_3.png");
         shot->setMoveSpeed({});
-        fight().heroBulletLayer->launch(shot, position, 0, damage);
+        fight().heroBulletLayer->launch(shot, position, 1, damage);
     }
 
     void placeHostileShot(int element, int elementAttack, int attack) {
@@ -157,9 +157,10 @@ TEST_F(Hits, PickUpsGiveDiamondsAndCharges) {
     EXPECT_EQ(userData().diamonds, 100);
 }
 
+// The sound front has a guard of its own, of 0.68 s, which drops the second sound; the layer holds back the third.
 TEST_F(Hits, ManyDeathsAtOnceMakeOneSound) {
     startQuietBattle();
-    for (const auto& [pause, heard] : {std::pair{0.0f, 1}, {0.3f, 1}, {0.2f, 2}}) {
+    for (const auto& [pause, heard] : {std::pair{0.0f, 1}, {0.5f, 1}, {0.25f, 1}, {0.2f, 2}}) {
         runFor(pause);
         for (int count = 0; count < 20; ++count)
             fight().playEnemyDieEffect();
