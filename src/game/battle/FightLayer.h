@@ -7,7 +7,6 @@
 namespace belmivo {
 
 class Boss;
-class BossBulletEmit;
 class BossLayer;
 class Bullet;
 class Enemy;
@@ -105,7 +104,6 @@ private:
     std::vector<Bullet*> bulletCopy;
     std::vector<EnemyBullet*> enemyBulletCopy;
     std::vector<Item*> itemCopy;
-    std::vector<BossBulletEmit*> partCopy;
 };
 
 } // namespace belmivo

@@ -162,7 +162,7 @@ void FightLayer::checkHeroBulletHitBoss() {
 
     if (boss->phase != 2)
         return;
-    for (BossBulletEmit* part : oldestFirst(boss->getEmitters(), partCopy)) {
+    for (BossBulletEmit* part : boss->getEmitters()) {
         const Rect box = part->getRect();
         if (part->hp <= 0 || box.width <= 0.000001f)
             continue;
@@ -191,7 +191,7 @@ void FightLayer::checkBossBulletHitHero() {
     if (!boss)
         return;
     const boss_stat_& stat = boss->stat;
-    for (BossBulletEmit* part : oldestFirst(boss->getEmitters(), partCopy)) {
+    for (BossBulletEmit* part : boss->getEmitters()) {
         if (heroPlane->dead || part->hp <= 0)
             continue;
         const float attack = part->per * stat.attack;
