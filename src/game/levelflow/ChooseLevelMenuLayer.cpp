@@ -1,0 +1,173 @@
+#include "game/levelflow/ChooseLevelMenuLayer.h"
+
+#include "game/foundation/foundation.h"
+#include "game/levelflow/ChooseLevelScene.h"
+#include "game/levelflow/LevelNodes.h"
+#include "game/meta/AchievementRules.h"
+#include "game/meta/TipLayer.h"
+
+#include <span>
+
+namespace belmivo {
+
+namespace {
+
+constexpr std::string_view BarAtlas = "spine/choose_level_menu.atlas";
+constexpr float SideButtonHeight = 0.89f; ///< a share of the screen
+constexpr float TapSlack = 20;
+constexpr int LevelsForWheel = 2;
+constexpr int LevelsForNextDifficulty = 24;
+
+bool reachesGoal(int row, int count, std::span<const int> goals) {
+    const int stage = achievementStage(userData(), row);
+    return stage <= std::ssize(goals) && count >= goals[stage - 1];
+}
+
+bool isUnclaimed(int row) {
+    return achievementStage(userData(), row) <= 1;
+}
+
+} // namespace
+
+void ChooseLevelMenuLayer::init() {
+    topBar = add<Skeleton>({.at = visibleSize().at(0.5f, 1)}, "spine/choose_level_menu_up.json", BarAtlas);
+    topBar->setSkin("btn_off");
+    topBar->play("animation");
+
+    bottomBar = add<Skeleton>({.at = visibleSize().at(0.5f, 0)}, "spine/choose_level_menu_bottom.json", BarAtlas);
+    bottomBar->setSkin(languageSkin());
+    bottomBar->play("animation").onEvent([this](const std::string&) { moveInOver(); });
+
+    onTouchEnd(this, [this](const Touch& touch) { clickMenuLayer(touch); });
+    achievementDot = bottomBar->add<Sprite>({.at = {-270, 110}}, "prepare_layer/tip.png");
+    checkAchieveMent();
+    createHardInfo();
+    createGiftBtn();
+    registerNotification();
+}
+
+void ChooseLevelMenuLayer::createHardInfo() {
+    auto* button = add<Button>({.at = {-140, visibleSize().height * SideButtonHeight},
+                                .tag = HardButtonTag,
+                                .visible = g_GameInfo.mode == CampaignMode});
+    onRelease(button, [this] { clickChangeHardBtn(); });
+    hardText = button->add<Label>({.at = {145, 48}}, "", "bmfont/game_3.ttf", 25);
+    showHard();
+}
+
+void ChooseLevelMenuLayer::showHard() {
+    const int hard = userDataManager().getCurrentHard();
+    child<Button>(HardButtonTag)->setPictures(numbered("choose_level_layer/hard_%d.png", hard));
+    hardText->setText(localized(UiTextDictionary, "hard_text_%d", hard));
+}
+
+void ChooseLevelMenuLayer::createGiftBtn() {
+    auto* button = add<Button>({.at = visibleSize().at(1, SideButtonHeight) + Vec2{140, 0}, .tag = SettingsButtonTag},
+                               "choose_level_layer/set_btn.png");
+    onRelease(button, [this] { clickSetBtn(); });
+}
+
+void ChooseLevelMenuLayer::registerNotification() {
+    observe(event::UpdateStarCoin, &ChooseLevelMenuLayer::updateStarCoin);
+    observe(event::UpdateDiamond, &ChooseLevelMenuLayer::updateDiamond);
+    observe(event::CheckAchievement, &ChooseLevelMenuLayer::checkAchieveMent);
+}
+
+void ChooseLevelMenuLayer::moveInOver() {
+    const auto addCounter = [this](float x, int count) {
+        auto* counter = topBar->add<Label>({.at = {x, -34}}, numbered("%d", count), "bmfont/game_2.ttf", 35);
+        counter->setTextColor({96, 234, 255});
+        return counter;
+    };
+    diamondCounter = addCounter(235, userData().diamonds);
+    starCounter = addCounter(-200, userDataManager().getAllLevelStarNum());
+    starCoinCounter = addCounter(15, userData().starCoins);
+
+    child(HardButtonTag)->run(moveBy(0.2f, {270, 0}));
+    child(SettingsButtonTag)->run(moveBy(0.2f, {-200, 0}));
+    bottomBar->loop("xunhuan", 1);
+    post(event::ChooseLevelMenuShowOver);
+}
+
+void ChooseLevelMenuLayer::updateDiamond() {
+    if (diamondCounter)
+        diamondCounter->setText(numbered("%d", userData().diamonds));
+}
+
+void ChooseLevelMenuLayer::updateStarCoin() {
+    if (starCoinCounter)
+        starCoinCounter->setText(numbered("%d", userData().starCoins));
+}
+
+void ChooseLevelMenuLayer::clickMenuLayer(const Touch& touch) {
+    const Vec2 moved = touch.location - touch.start;
+    if (std::abs(moved.x) > TapSlack || std::abs(moved.y) > TapSlack)
+        return;
+    const auto hits = [&](std::string_view bone, Size area) {
+        return Rect::around(bottomBar->toWorld(bottomBar->getBonePosition(bone)), area).contains(touch.location);
+    };
+
+    if (hits("achieve_btn", {100, 100})) {
+        playClick();
+        openScreen = nullptr;
+    } else if (hits("back_btn", {100, 100})) {
+        playClick();
+        if (userDataManager().getSimpleComLevel() >= LevelsForWheel)
+            openScreen = nullptr;
+        else
+            showTip(this, localized(TestDictionary, "tip_str[0]"));
+    } else if (hits("menu_ame", {280, 50})) {
+        playClick();
+        openScreen = nullptr;
+    }
+}
+
+void ChooseLevelMenuLayer::clickChangeHardBtn() {
+    playClick();
+    auto& manager = userDataManager();
+    const int hard = manager.getCurrentHard();
+    const bool nextIsOpen = hard + 1 < DifficultyCount && manager.getCompleteLevel() >= LevelsForNextDifficulty;
+    if (hard == 0 && !nextIsOpen) {
+        showHardUnlock();
+        return;
+    }
+    manager.setCurrentHard(nextIsOpen ? hard + 1 : 0);
+    manager.saveUserData();
+    showHard();
+    static_cast<ChooseLevelScene*>(getParent())->changeLevelHard();
+}
+
+void ChooseLevelMenuLayer::showHardUnlock() {
+    showTip(this, localized(TestDictionary, "tip_str[2]"));
+}
+
+void ChooseLevelMenuLayer::clickSetBtn() {
+    playClick();
+}
+
+void ChooseLevelMenuLayer::checkAchieveMent() {
+    const UserData& data = userData();
+    const int stars = userDataManager().getAllLevelStarNum();
+    achievementDot->setVisible(reachesGoal(UpgradesAchievement, data.upgradesBought, achievementCon1) ||
+                               reachesGoal(LevelsAchievement, data.completeLevel[0], achievementCon3) ||
+                               reachesGoal(KillsAchievement, data.killedTotal, achievementCon4) ||
+                               reachesGoal(StarsAchievement, stars, achievementCon5) ||
+                               reachesGoal(RevivesAchievement, data.revivesBought, achievementCon6) ||
+                               (achievementStage(userData(), LoginAchievement) <= 100 && checkHasLogoReward()) ||
+                               (isUnclaimed(AllKilledAchievement) && data.allKilledOnce) ||
+                               (isUnclaimed(NormalBossesAchievement) && data.bossKills[0] > 2) ||
+                               (isUnclaimed(HardBossesAchievement) && data.bossKills[1] > 2) || checkHasEvolveReward());
+}
+
+bool ChooseLevelMenuLayer::checkHasLogoReward() {
+    return localDate() != Date{userData().loginMonth, userData().loginDay};
+}
+
+bool ChooseLevelMenuLayer::checkHasEvolveReward() {
+    auto& manager = userDataManager();
+    const int stage = achievementStage(userData(), EvolveAchievement);
+    return (stage == 1 && manager.isHasOneStarEqument()) || (stage == 2 && manager.isHasTwoStarEqument()) ||
+           (stage == 3 && manager.isHasThreeStarEqument());
+}
+
+} // namespace belmivo

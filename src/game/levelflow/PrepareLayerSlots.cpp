@@ -1,0 +1,153 @@
+// The preparation screen's four equipment slots, and the combat power that they add up to.
+#include "game/levelflow/PrepareLayer.h"
+
+#include "game/foundation/foundation.h"
+#include "game/levelflow/ChooseLevelScene.h"
+#include "game/levelflow/CombatPower.h"
+
+namespace belmivo {
+
+namespace {
+
+constexpr int FirstIconTag = 104;
+constexpr int FirstDotTag = 112;
+constexpr int FirstStarTag = 118;
+
+struct SlotRule {
+    std::int32_t UserData::*worn;
+    std::string_view icon;
+    int opensAt; ///< easy levels won
+    int dotFrom; ///< the same, for the new-equipment dot
+    int lockTag;
+    int lockLabelTag;
+};
+
+constexpr SlotRule slotRules[EquipmentKindCount] = {
+    {&UserData::curArmouredId, "icon/armoured_%d.png", 1, 0, 134, 132},
+    {&UserData::curWingmanId, "icon/wingman_%d.png", 1, 2, 135, 133},
+    {&UserData::curMissileId, "icon/missile_%d.png", 3, 3, 116, 130},
+    {&UserData::curShieldId, "icon/shield_%d.png", 9, 9, 117, 131},
+};
+
+const SlotRule& ruleOf(int kind) {
+    return slotRules[kind - 1];
+}
+
+int wornId(int kind) {
+    return userData().*ruleOf(kind).worn;
+}
+
+/// The default fighter counts as an empty slot.
+bool isFilled(int kind) {
+    return equipmentModel(wornId(kind)) != 0;
+}
+
+bool isOpen(int kind) {
+    return userDataManager().getSimpleComLevel() >= ruleOf(kind).opensAt;
+}
+
+RatedPiece rateWorn(int kind) {
+    const int id = wornId(kind);
+    if (id == 0)
+        return {};
+    const auto row = userDataManager().getEqumentDataById(id);
+    return {.stars = userDataManager().getEqumentReallyStar(id),
+            .attack = row.intAt(EquipmentColumn::Attack1),
+            .hitPoints = row.intAt(EquipmentColumn::Hp),
+            .defence = row.intAt(EquipmentColumn::Defence),
+            .elementAttack = row.intAt(EquipmentColumn::AttributeAttack),
+            .elementDefence = row.intAt(EquipmentColumn::AttributeDefence),
+            .extraAttack = row.intAt(EquipmentColumn::Attack3)};
+}
+
+} // namespace
+
+void PrepareLayer::initEqumentNode() {
+    for (int kind = ArmouredKind; kind <= ShieldKind; ++kind) {
+        const SlotRule& rule = ruleOf(kind);
+        Slot& slot = slots[kind - 1];
+        slot.icon = equipmentPanel->child<Sprite>(FirstIconTag + kind - 1);
+        slot.newDot = equipmentPanel->child<Sprite>(FirstDotTag + kind - 1);
+        for (int i = 0; i < MaxStars; ++i) {
+            slot.stars[i] = equipmentPanel->child<Sprite>(FirstStarTag + (kind - 1) * MaxStars + i);
+            slot.stars[i]->setVisible(isOpen(kind));
+        }
+        auto* lockLabel = equipmentPanel->child<Label>(rule.lockLabelTag);
+        lockLabel->setText(localized(UiTextDictionary, "boss_pre_text_1") + numbered(" %d", rule.opensAt));
+        lockLabel->setVisible(!isOpen(kind));
+        equipmentPanel->child(rule.lockTag)->setVisible(!isOpen(kind));
+    }
+}
+
+void PrepareLayer::fillSlot(int kind) {
+    Slot& slot = slots[kind - 1];
+    slot.icon->setVisible(isFilled(kind));
+    if (isFilled(kind))
+        slot.icon->setPicture(numbered(ruleOf(kind).icon, equipmentModel(wornId(kind))));
+    showStars(kind);
+
+    // An empty missile or shield slot goes by the progress on the current difficulty, not on the easy one.
+    if (kind >= MissileKind) {
+        for (Sprite* star : slot.stars)
+            star->setVisible(isFilled(kind) ? isOpen(kind)
+                                            : userDataManager().getCompleteLevel() >= ruleOf(kind).opensAt);
+    }
+    updateCombat();
+    updateNewDot(kind);
+}
+
+void PrepareLayer::showStars(int kind) {
+    const int stars = userDataManager().getEqumentReallyStar(wornId(kind));
+    Slot& slot = slots[kind - 1];
+    for (int i = 0; i < MaxStars; ++i)
+        slot.stars[i]->setPicture(i < stars ? "prepare_layer/star_2.png" : "prepare_layer/star_1.png");
+    slot.button->setPictures(numbered("equipment_layer/icon_frame_%d.png", stars));
+}
+
+void PrepareLayer::updateNewDot(int kind) {
+    const UserData& data = userData();
+    const bool somethingNew = isFilled(kind) ? data.newEquipment[kind - 1] : data.owned[kind - 1].ownedIds[0] != 0;
+    const bool guideIsPointing = kind == ArmouredKind && data.guideStep == GuideEquip;
+    slots[kind - 1].newDot->setVisible(somethingNew && !guideIsPointing &&
+                                       userDataManager().getSimpleComLevel() >= ruleOf(kind).dotFrom);
+}
+
+void PrepareLayer::updateTip() {
+    for (int kind = ArmouredKind; kind <= ShieldKind; ++kind)
+        updateNewDot(kind);
+    updateEqumentStar();
+}
+
+void PrepareLayer::updateEqumentStar() {
+    for (int kind = ArmouredKind; kind <= ShieldKind; ++kind)
+        showStars(kind);
+    updateCombat();
+}
+
+void PrepareLayer::updateArmoured() {
+    initArmoured();
+    showNewEquipment();
+}
+
+void PrepareLayer::updateWingman() {
+    initWingman();
+    showNewEquipment();
+}
+
+void PrepareLayer::updateCombat() {
+    const auto& levels = userDataManager().getEquLevel();
+    combatText->setText(numbered("%d", combatPower({.fighter = rateWorn(ArmouredKind),
+                                                    .defaultFighter = !isFilled(ArmouredKind),
+                                                    .wingman = rateWorn(WingmanKind),
+                                                    .missile = rateWorn(MissileKind),
+                                                    .shield = rateWorn(ShieldKind),
+                                                    .attackLevel = levels[AttackTrack],
+                                                    .defenceLevel = levels[DefenceTrack],
+                                                    .hitPointLevel = levels[HpTrack]})));
+}
+
+void PrepareLayer::clickChooseEquipmentBtn(int) {
+    playClick();
+}
+
+} // namespace belmivo
