@@ -94,6 +94,8 @@ Font::Font(std::string_view file) : file_(file), bytes_(readAsset(file).value_or
 }
 
 float Font::getAdvance(char32_t code) {
+    if (code == U'\u00a0') // a no-break space, which not every font has
+        code = U' ';
     const auto [entry, isNew] = advances_.try_emplace(code, 0.0f);
     if (isNew && face_) {
         if (FT_Get_Char_Index(face_.get(), code) == 0)

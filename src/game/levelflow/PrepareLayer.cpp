@@ -81,6 +81,7 @@ void PrepareLayer::initHeader() {
     if (g_GameInfo.mode == BossChallengeMode) {
         title->setText(getLevelName());
         header->setVisible(false);
+        root->child(BossHeaderTag)->setVisible(true);
     } else if (level <= CampaignLevelCount) {
         header->setText(localized(UiTextDictionary, "boss_pre_text_1") + numbered("%d", level));
         title->setText(getLevelName());

@@ -30,6 +30,7 @@ public:
         TitleTag = 300,
         SpecialDecorationTag = 301,
         HeaderTag = 302,
+        BossHeaderTag = 303,
     };
     /// The equipment panel's button for kind k, 1 to 4, has this tag plus k - 1.
     static constexpr int FirstSlotTag = 100;

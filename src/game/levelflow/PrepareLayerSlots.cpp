@@ -10,6 +10,7 @@ namespace belmivo {
 namespace {
 
 constexpr int FirstIconTag = 104;
+constexpr int FirstEmptySignTag = 108;
 constexpr int FirstDotTag = 112;
 constexpr int FirstStarTag = 118;
 
@@ -82,6 +83,7 @@ void PrepareLayer::initEqumentNode() {
 void PrepareLayer::fillSlot(int kind) {
     Slot& slot = slots[kind - 1];
     slot.icon->setVisible(isFilled(kind));
+    equipmentPanel->child(FirstEmptySignTag + kind - 1)->setVisible(!isFilled(kind));
     if (isFilled(kind))
         slot.icon->setPicture(numbered(ruleOf(kind).icon, equipmentModel(wornId(kind))));
     showStars(kind);
