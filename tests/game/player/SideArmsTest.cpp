@@ -79,7 +79,7 @@ TEST_F(SideArms, TheDarkWingmanCrossesFireThenLaunchesTwoOrbs) {
     steps.push_back({306 + 360 + 6, "5_0", 3, {-140, 30}, 15});
     expectCycle(2005, 11.25f, steps);
 
-    runFor(5.5f);
+    watch(5.5f);
     startSideArms();
     EXPECT_EQ(watch(1.05f).size(), 20u) << "a restart among the orbs begins with crossfire alone";
 }
