@@ -30,7 +30,7 @@ void HeroPlane::addHeroPlaneLaser() {
     float y = LaserBottom;
     for (Sprite*& segment : laserSegments) {
         segment = laserClip->add<Sprite>(
-            {.at = {LaserWindow.width / 2, y}, .z = -1, .anchor = {0.5f, 0}, .visible = false}, arsenal::beamPicture);
+            {.at = {LaserWindow.width / 2, y}, .z = -1, .anchor = {0.5f, 0}}, arsenal::beamPicture);
         y += LaserSegmentLength;
     }
     laserSize = {100, visibleSize().height};
@@ -38,7 +38,7 @@ void HeroPlane::addHeroPlaneLaser() {
 }
 
 void HeroPlane::addHeroLaserClippingNode() {
-    laserClip = add<ClippingNode>({.z = -1, .anchor = {0.5f, 0}});
+    laserClip = add<ClippingNode>({.z = -1, .anchor = {0.5f, 0}, .visible = false});
     laserClip->setContentSize(LaserWindow);
     laserClip->setStencil(laserStencil = create<DrawNode>());
     laserStencil->drawRect({{}, LaserWindow});
@@ -62,8 +62,7 @@ void HeroPlane::stopShootHeroLaser() {
 
 void HeroPlane::setLaserOn(bool on) {
     laserOn = on;
-    for (Sprite* segment : laserSegments)
-        segment->setVisible(on);
+    laserClip->setVisible(on);
     laserHead->setVisible(on);
     laserHead->stopAllActions();
 }

@@ -32,7 +32,7 @@ Action flicker(Sprite* sprite, int part) {
 void NoAttributeWingman::init(int wingmanId, HeroBulletLayer* layer, int wingmanSide) {
     Wingman::init(wingmanId, layer, wingmanSide);
     const Size window{100, visibleSize().height};
-    auto* clip = add<ClippingNode>({.z = -1, .anchor = {0.5f, 0}});
+    clip = add<ClippingNode>({.z = -1, .anchor = {0.5f, 0}, .visible = false});
     clip->setContentSize(window);
     clip->setStencil(stencil = create<DrawNode>());
     stencil->drawRect({{}, window});
@@ -51,9 +51,11 @@ void NoAttributeWingman::shootBullet() {
 void NoAttributeWingman::shootNoAttributeBullet() {
     beamBase->run(flicker(beamBase, Base), [this] {
         laserOn = false;
+        clip->setVisible(false);
         beamHead->setY(visibleSize().height);
     });
     beamBody->run(flicker(beamBody, Body));
+    clip->setVisible(true);
     laserOn = true;
 }
 
@@ -70,6 +72,7 @@ void NoAttributeWingman::setLaserLength(Vec2 end) {
 
 void NoAttributeWingman::rampage() {
     unscheduleAll();
+    clip->setVisible(true);
     beamBase->setScaleX(1);
     beamBody->setScaleX(1);
 }

@@ -25,7 +25,8 @@ private:
     Sprite* beamBase = nullptr;
     Sprite* beamBody = nullptr;
     Sprite* beamHead = nullptr;
-    DrawNode* stencil = nullptr; ///< owned by the beam's clipping node
+    ClippingNode* clip = nullptr; ///< hidden between beams, which saves drawing its stencil
+    DrawNode* stencil = nullptr;
 };
 
 } // namespace belmivo
