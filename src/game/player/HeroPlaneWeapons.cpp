@@ -29,8 +29,8 @@ void HeroPlane::addHeroPlaneLaser() {
     addHeroLaserClippingNode();
     float y = LaserBottom;
     for (Sprite*& segment : laserSegments) {
-        segment = laserClip->add<Sprite>(
-            {.at = {LaserWindow.width / 2, y}, .z = -1, .anchor = {0.5f, 0}}, arsenal::beamPicture);
+        segment = laserClip->add<Sprite>({.at = {LaserWindow.width / 2, y}, .z = -1, .anchor = {0.5f, 0}},
+                                         arsenal::beamPicture);
         y += LaserSegmentLength;
     }
     laserSize = {100, visibleSize().height};

@@ -23,7 +23,8 @@ TEST_P(Arsenal, ClearsALevelAndItsBoss) {
         if (seconds % 10 == 9 && hero().shooting)
             hero().getBulletUpgradeItem();
         if (seconds > 0)
-            hero().setX(enemies().liveEnemies.empty() ? 360 : std::clamp(enemies().liveEnemies[0]->getX(), 20.0f, 700.0f));
+            hero().setX(enemies().liveEnemies.empty() ? 360
+                                                      : std::clamp(enemies().liveEnemies[0]->getX(), 20.0f, 700.0f));
         runFor(1);
         frame();
     }
