@@ -54,7 +54,8 @@ protected:
         std::vector<Fired> fired;
         for (long left = std::lround(seconds * 60);; --left, tick()) {
             for (EnemyBullet* bullet : std::vector(layer().liveEnemyBullets)) {
-                fired.push_back({bullet->getBody()->getFrame(), bullet->getPosition(), bullet->getMoveSpeed(), bullet->getBulletData()});
+                fired.push_back({bullet->getBody()->getFrame(), bullet->getPosition(), bullet->getMoveSpeed(),
+                                 bullet->getBulletData()});
                 layer().removeBullet(bullet);
             }
             if (left == 0)

@@ -115,17 +115,35 @@ TEST_F(EnemyTest, PooledPlanesAndBulletsComeBackClean) {
     EXPECT_EQ(laser->getScaleY(), 1);
 }
 
+TEST_F(EnemyTest, WarmPoolsMakeNothingNew) {
+    const auto wave = [&] {
+        for (int i = 0; i < 10; ++i) {
+            place(1016);
+            placeBullet({360, 900})->fly({0, -5});
+        }
+        post(event::ClearEnemys);
+        runFor(0.5f);
+        EXPECT_FALSE(takeItems().empty());
+    };
+    wave();
+    const std::size_t made = Ref::madeCount();
+    wave();
+    EXPECT_EQ(Ref::madeCount(), made);
+}
+
 TEST_F(EnemyTest, EachPatternHasTwoForms) {
     // Enemy, then the bullets of the first two volleys in each form.
-    const std::array<int, 3> cases[] = {
-        {1003, 2, 4}, {1004, 2, 4}, {1005, 0, 0}, {1006, 2, 4}, {1008, 4, 6}, {1009, 8, 8}, {1010, 2, 4}, {1011, 6, 8},
-        {1012, 6, 10}, {1013, 2, 4}, {1014, 6, 8}, {1015, 6, 24}, {1017, 6, 6}, {1018, 2, 6}, {1019, 2, 6}, {1020, 8, 2},
-        {1021, 10, 4}, {1022, 8, 13}, {1023, 4, 2}, {1024, 6, 8}, {1025, 2, 6}, {1026, 2, 6}};
+    const std::array<int, 3> cases[] = {{1003, 2, 4}, {1004, 2, 4},  {1005, 0, 0},  {1006, 2, 4},  {1008, 4, 6},
+                                        {1009, 8, 8}, {1010, 2, 4},  {1011, 6, 8},  {1012, 6, 10}, {1013, 2, 4},
+                                        {1014, 6, 8}, {1015, 6, 24}, {1017, 6, 6},  {1018, 2, 6},  {1019, 2, 6},
+                                        {1020, 8, 2}, {1021, 10, 4}, {1022, 8, 13}, {1023, 4, 2},  {1024, 6, 8},
+                                        {1025, 2, 6}, {1026, 2, 6}};
     for (const auto& counts : cases) {
         for (const int form : {1, 2}) {
             Enemy* enemy = place(counts[0]);
             enemy->createLittleEnemyBulletShooter(form, 0, 5);
-            EXPECT_EQ(std::ssize(catchBullets(2 * readEnemyStats(counts[0]).shootInterval + 0.1f)), counts[form]) << counts[0];
+            EXPECT_EQ(std::ssize(catchBullets(2 * readEnemyStats(counts[0]).shootInterval + 0.1f)), counts[form])
+                << counts[0];
             layer().removeEnemy(enemy);
         }
     }
@@ -174,7 +192,8 @@ TEST_F(EnemyTest, AnOrbitHoldsForTwoSecondsThenFliesOutward) {
 }
 
 TEST_F(EnemyTest, SpecialFlightsEndAsTheyShould) {
-    EnemyBullet *curving = placeBullet({360, 900}), *blade = placeBullet({360, 900}), *missile = placeBullet({360, 900});
+    EnemyBullet *curving = placeBullet({360, 900}), *blade = placeBullet({360, 900}),
+                *missile = placeBullet({360, 900});
     curving->bulletCurveMove(0.01f);
     blade->setDiffuseRotate(150);
     blade->bulletMoveBeforeDiffuse();

@@ -64,7 +64,8 @@ TEST_F(LevelScriptTest, TheBossWaitsForAnEmptyField) {
 }
 
 TEST_F(LevelScriptTest, AnAliasChoosesAModelAndTakesItsStats) {
-    assets.write("data/enemy.csv", *assets.read("data/enemy.csv") + "5001,,,1,1,1,,0,0,0,1,0,2005,0\r\n5002,,,1,1,1,,0,0,0,1,0,2099,0\r\n");
+    assets.write("data/enemy.csv", *assets.read("data/enemy.csv") +
+                                       "5001,,,1,1,1,,0,0,0,1,0,2005,0\r\n5002,,,1,1,1,,0,0,0,1,0,2099,0\r\n");
     EnemyLayer& layer = play({"0,5001,0,-1,1,0,0,0,12|3,0", "0,5002,0,-1,1,0,0,0,0|0,0"});
     runFor(0.5f);
     ASSERT_EQ(layer.liveEnemies.size(), 1u);
@@ -79,7 +80,8 @@ TEST_F(LevelScriptTest, AScriptThatCannotBePlayedNamesItsFileAndRow) {
     play({});
     EXPECT_THAT([] { readLevelScript("data/none.csv"); }, throwsDataError("data/none.csv"));
     int number = 0;
-    for (const char* row : {"1,1002,5,0,3,4", "1,1999,5,0,3,4,0,0,0|0,0", "1,1002,5,0,3,0,0,0,0|0,0", "1,1002,5,15,1,,0,0,0|0,0", "1,2001,5,-1,1,0,0,0,1,0"}) {
+    for (const char* row : {"1,1002,5,0,3,4", "1,1999,5,0,3,4,0,0,0|0,0", "1,1002,5,0,3,0,0,0,0|0,0",
+                            "1,1002,5,15,1,,0,0,0|0,0", "1,2001,5,-1,1,0,0,0,1,0"}) {
         const std::string file = numbered("data/bad%d.csv", ++number);
         writeScript(file, {"0,1002,5,0,3,4,0,0,0|0,0", row});
         EXPECT_THAT([&] { readLevelScript(file); }, throwsDataError(file + ", row 2")) << row;
