@@ -10,7 +10,6 @@ namespace belmivo {
 namespace {
 
 constexpr int BackgroundTiles = 4;
-constexpr int FirstStrengthColumn = 2;
 
 /// A boss opens when its level is won on the first difficulty and the boss before it is beaten here.
 LevelState stateOf(int boss) {
@@ -58,8 +57,7 @@ void BossChanglleLayer::clickBossLevelNode(const Touch& touch, const Node* node)
 }
 
 void BossChanglleLayer::setLevelInfo() {
-    const CSVParser::Row& level = loadTable("data/levelName.csv")[g_GameInfo.level * LevelsPerChapter];
-    g_GameInfo.enemyStrength = level.floatAt(FirstStrengthColumn + userDataManager().getCurrentHard());
+    g_GameInfo.enemyStrength = strengthFactor(g_GameInfo.level * LevelsPerChapter);
 }
 
 } // namespace belmivo
