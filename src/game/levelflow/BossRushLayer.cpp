@@ -61,6 +61,7 @@ void BossRushLayer::initBossRushInfo() {
 }
 
 void BossRushLayer::createSkipButton() {
+    addSheet("common.plist");
     skipButton = add<Button>({.at = {visibleSize().width / 2, 200}}, "common/nor_btn.png");
     Label* title = skipButton->getTitleLabel();
     title->setFont("bmfont/game_3.ttf");

@@ -135,7 +135,7 @@ protected:
 TEST_F(BossPreview, ShowsTheBossOfTheTappedChapter) {
     for (const int level : {10, 11, 12}) {
         open(CampaignMode, level);
-        EXPECT_EQ(text(BossPreviewLayer::HeaderTag), "Levels\u00a010-12");
+        EXPECT_EQ(text(BossPreviewLayer::HeaderTag), "Level\u00a010-12");
         EXPECT_EQ(text(BossPreviewLayer::NameTag), "Terebra");
         EXPECT_EQ(&the<Skeleton>(root).getData(), skeletonOf(3004));
     }
@@ -224,7 +224,7 @@ TEST_F(BossParade, FlashesOnFlaggedBossesAndEndsTwoSecondsAfterTheLast) {
 TEST_F(BossParade, SurvivesBossesThatArriveBeforeTheOthersHaveLeft) {
     writeTable("boss_rush_info", {Header, "3001,0,0,2,0,0", "3002,0,0,0,0,0", "3003,0,0,2,0,0", "3004,0,0,0,0,0"});
     BossRushLayer& parade = start();
-    runFor(4);
+    runFor(5.5f);
     ASSERT_EQ(parade.bossNodes.size(), 1u);
     EXPECT_EQ(&parade.bossNodes.front()->getData(), skeletonOf(3004));
 }

@@ -12,7 +12,8 @@ void shootParade(Studio& studio) {
     const BossRushLayer* parade = runningScene()->add<BossRushLayer>();
     studio.runFor(1);
     studio.shoot("parade");
-    studio.await("the last boss", [parade] { return parade->current + 1 == BossLevelCount; }, 20);
+    studio.await(
+        "the last boss", [parade] { return parade->current + 1 == BossLevelCount; }, 20);
     studio.runFor(0.2f);
     studio.shoot("parade_last");
 }
