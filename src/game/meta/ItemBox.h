@@ -1,6 +1,7 @@
 // Shows something that the player has just been given. Whoever opens it has already paid.
 #pragma once
 
+#include "game/meta/EquipmentRules.h"
 #include "game/meta/RewardPopUp.h"
 
 namespace belmivo {
@@ -11,8 +12,9 @@ public:
 
     /// The id is a Kind or an equipment id.
     void init(int id, int count);
-    void createMaskLayer() { addDesignVeil(200); }
+    void createMaskLayer() { addDesignVeil(DimVeil); }
     static std::string getItemIconName(int kind);
+    static std::string getEqumentIconName(int id) { return equipmentIcon(id); }
 
 private:
     void clickOkBtn() override;

@@ -3,6 +3,7 @@
 #include "game/battle/GuideLayer.h"
 #include "game/foundation/foundation.h"
 #include "game/levelflow/ChooseLevelScene.h"
+#include "game/meta/EquipmentRules.h"
 
 namespace belmivo {
 
@@ -20,7 +21,7 @@ void RewardNode::init(int id, int count) {
 std::string RewardNode::getRewardIconNameById(int id) {
     if (id >= DiamondsId)
         return "icon/diamond.png";
-    return id % 1000 == 0 ? "" : getEqumentIconName(id);
+    return id % 1000 == 0 ? "" : equipmentIcon(id);
 }
 
 void RewardNode::clickOkBtn() {
