@@ -3,7 +3,11 @@
 #include "game/foundation/foundation.h"
 #include "game/levelflow/ChooseLevelScene.h"
 #include "game/levelflow/LevelNodes.h"
+#include "game/meta/AchievementLayer.h"
 #include "game/meta/AchievementRules.h"
+#include "game/meta/EquipmentUpgradLayer.h"
+#include "game/meta/FortuneWheelLayer.h"
+#include "game/meta/SettingLayer.h"
 #include "game/meta/TipLayer.h"
 
 #include <span>
@@ -109,16 +113,16 @@ void ChooseLevelMenuLayer::clickMenuLayer(const Touch& touch) {
 
     if (hits("achieve_btn", {100, 100})) {
         playClick();
-        openScreen = nullptr;
+        openScreen = add<AchievementLayer>();
     } else if (hits("back_btn", {100, 100})) {
         playClick();
         if (userDataManager().getSimpleComLevel() >= LevelsForWheel)
-            openScreen = nullptr;
+            openScreen = add<FortuneWheelLayer>();
         else
             showTip(this, localized(TestDictionary, "tip_str[0]"));
     } else if (hits("menu_ame", {280, 50})) {
         playClick();
-        openScreen = nullptr;
+        openScreen = add<EquipmentUpgradLayer>();
     }
 }
 
@@ -143,6 +147,7 @@ void ChooseLevelMenuLayer::showHardUnlock() {
 
 void ChooseLevelMenuLayer::clickSetBtn() {
     playClick();
+    runningScene()->add<SettingLayer>({.z = ChooseLevelScene::SettingsZ});
 }
 
 void ChooseLevelMenuLayer::checkAchieveMent() {

@@ -4,6 +4,7 @@
 #include "game/foundation/foundation.h"
 #include "game/levelflow/ChooseLevelScene.h"
 #include "game/levelflow/CombatPower.h"
+#include "game/meta/EquipmentLayer.h"
 
 namespace belmivo {
 
@@ -148,8 +149,10 @@ void PrepareLayer::updateCombat() {
                                                     .hitPointLevel = levels[HpTrack]})));
 }
 
-void PrepareLayer::clickChooseEquipmentBtn(int) {
+void PrepareLayer::clickChooseEquipmentBtn(int kind) {
     playClick();
+    if (isOpen(kind))
+        runningScene()->add<EquipmentLayer>({.z = ChooseLevelScene::EquipmentZ}, kind);
 }
 
 } // namespace belmivo

@@ -15,7 +15,9 @@ public:
 
     void init();
     void updateAchievement(int row);
-    static bool checkGetLoginEnable() { return achievementStatus(LoginAchievement).state == AchievementStatus::Claimable; }
+    static bool checkGetLoginEnable() {
+        return achievementStatus(LoginAchievement).state == AchievementStatus::Claimable;
+    }
     void createMaskLayer() { addDesignVeil(DimVeil); }
 
     // The rows by their place in the save record.

@@ -47,7 +47,8 @@ int equipmentValue(int id) {
     const int stars = manager.getEqumentReallyStar(id);
     const float factor = trackFactor(manager.getEquipmentLevelByType(equipmentKind(id)));
     if (equipmentKind(id) == ShieldKind)
-        return static_cast<int>(factor * static_cast<float>(row.intAt(EquipmentColumn::Defence) + DefencePerStar * stars));
+        return static_cast<int>(factor *
+                                static_cast<float>(row.intAt(EquipmentColumn::Defence) + DefencePerStar * stars));
     const int attack = row.intAt(EquipmentColumn::Attack1) + row.intAt(EquipmentColumn::AttributeAttack) +
                        row.intAt(EquipmentColumn::Attack3);
     return static_cast<int>(equStarNumGrowth[stars] * static_cast<float>(attack) * factor);

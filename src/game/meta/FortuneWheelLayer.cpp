@@ -31,7 +31,8 @@ void FortuneWheelLayer::init() {
     resetEqumentInfo();
     for (int slot = 0; slot < WheelSlotCount; ++slot)
         initIcon(slot);
-    selectBox = root->add<Sprite>({.at = icons[0]->getPosition(), .visible = false}, "fortune_wheel/lottery_select.png");
+    selectBox =
+        root->add<Sprite>({.at = icons[0]->getPosition(), .visible = false}, "fortune_wheel/lottery_select.png");
     setText(DescriptionTag, "");
     logInfo("XXXXXXXXXX");
 }
