@@ -10,6 +10,9 @@ namespace belmivo {
 /// The factor on a boss's stats, by difficulty.
 inline constexpr std::array bossHard{1, 2, 3};
 
+/// The boss types that the shared code treats specially.
+enum BossType { MedusaType = 3003, DragonType = 3005, PhoenixType = 3009, ShieldedType = 3012 };
+
 /// What a boss reports to its health bars.
 enum BarChange { SecondPhaseBegan = 1, BossDied = 2 };
 

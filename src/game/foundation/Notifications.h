@@ -45,7 +45,9 @@ inline constexpr Name Break = "break";           ///< part number
 inline constexpr Name Over = "over";             ///< the BossBullet
 inline constexpr Name Delete = "delete";         ///< the BossBullet
 inline constexpr Name ClearBossBullet = "clear_boss_bullet";
-inline constexpr Name AutoPlane = "auto_plane"; ///< [kind, x, y, shot index]
+inline constexpr Name AutoPlane = "auto_plane";  ///< [kind, x, y, shot index]
+inline constexpr Name Strafer = "strafer";       ///< 1
+inline constexpr Name BigLightAction = "action"; ///< the stage that has ended, 1 or 2
 
 // The tutorial.
 inline constexpr Name UpdateGuide = "updateGuide"; ///< a code of data/guide.csv
