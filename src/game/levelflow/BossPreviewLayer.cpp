@@ -5,11 +5,11 @@
 #include "game/foundation/BossInfoManager.h"
 #include "game/foundation/GameSkeletonCache.h"
 #include "game/foundation/foundation.h"
+#include "game/meta/RewardNode.h"
 
 namespace belmivo {
 namespace {
 
-constexpr int DiamondRewardId = 5001;
 constexpr int ScriptEnemyColumn = 1;
 
 } // namespace
@@ -66,25 +66,18 @@ void BossPreviewLayer::createRewardNode() {
     if (reward == 0)
         throw DataError("data/boss.csv", fmt::format("no reward for boss {}", bossId));
     if (g_GameInfo.mode == BossChallengeMode || userDataManager().hasEqument(reward))
-        reward = DiamondRewardId;
+        reward = RewardNode::DiamondsId;
 
     root->child<Sprite>(RewardIconTag)->setPicture(getRewardIconNameById(reward));
     auto* text = root->child<Label>(RewardTextTag);
-    if (reward < DiamondRewardId)
+    if (reward < RewardNode::DiamondsId)
         text->setText(userDataManager().getEqumentDataById(reward)[EquipmentColumn::Name]);
     else
         text->setText(numbered("x%d", info.getBossReward_2(bossId)));
 }
 
 std::string BossPreviewLayer::getRewardIconNameById(int id) {
-    constexpr std::string_view Icons[EquipmentKindCount] = {"icon/armoured_%d.png", "icon/wingman_%d.png",
-                                                            "icon/missile_%d.png", "icon/shield_%d.png"};
-    if (id >= DiamondRewardId)
-        return "icon/diamond.png";
-    const int kind = equipmentKind(id);
-    if (kind < ArmouredKind || id == equipmentId(kind, 0))
-        return {};
-    return numbered(Icons[kind - ArmouredKind], equipmentModel(id));
+    return RewardNode::getRewardIconNameById(id);
 }
 
 void BossPreviewLayer::createMaskLayer() {
