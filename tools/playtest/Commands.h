@@ -2,9 +2,13 @@
 #pragma once
 
 #include "Report.h"
+#include "pilot/Gear.h"
 #include "support/HeadlessHost.h"
 
 namespace playtest {
+
+/// One battle, with the gear that a player has by then and no revive.
+void playLevel(const support::HostSettings& settings, Report& report, Battle battle, bool idle);
 
 /// A PNG of every screen of the named areas, or of all when none is named.
 void takeShots(const support::HostSettings& settings, Report& report, const std::string& folder,

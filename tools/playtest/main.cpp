@@ -28,6 +28,15 @@ int main(int argc, char** argv) {
     addCommonOptions(app, settings);
     app.require_subcommand(1);
 
+    Battle battle;
+    bool idle = false;
+    auto* level = app.add_subcommand("level", "One battle, with the gear that a player has by then");
+    level->add_option("N", battle.level, "1 to 39, or 50 to 54")->required();
+    level->add_option("--hard", battle.hard, "The difficulty, 0 to 2")->check(CLI::Range(0, 2));
+    level->add_flag("--boss", battle.boss, "Boss challenge N, 1 to 13");
+    level->add_flag("--idle", idle, "Neither steer nor bomb");
+    level->callback([&] { playLevel(settings, report, battle, idle); });
+
     std::string folder;
     std::vector<std::string> areas;
     auto* shots = app.add_subcommand("shots", "A PNG of every screen, through the real renderer");
