@@ -10,8 +10,6 @@
 #include "game/meta/SettingLayer.h"
 #include "game/meta/TipLayer.h"
 
-#include <span>
-
 namespace belmivo {
 
 namespace {
@@ -22,13 +20,8 @@ constexpr float TapSlack = 20;
 constexpr int LevelsForWheel = 2;
 constexpr int LevelsForNextDifficulty = 24;
 
-bool reachesGoal(int row, int count, std::span<const int> goals) {
-    const int stage = achievementStage(userData(), row);
-    return stage <= std::ssize(goals) && count >= goals[stage - 1];
-}
-
-bool isUnclaimed(int row) {
-    return achievementStage(userData(), row) <= 1;
+bool isClaimable(int row) {
+    return achievementStatus(row).state == AchievementStatus::Claimable;
 }
 
 } // namespace
@@ -151,28 +144,24 @@ void ChooseLevelMenuLayer::clickSetBtn() {
 }
 
 void ChooseLevelMenuLayer::checkAchieveMent() {
-    const UserData& data = userData();
-    const int stars = userDataManager().getAllLevelStarNum();
-    achievementDot->setVisible(reachesGoal(UpgradesAchievement, data.upgradesBought, achievementCon1) ||
-                               reachesGoal(LevelsAchievement, data.completeLevel[0], achievementCon3) ||
-                               reachesGoal(KillsAchievement, data.killedTotal, achievementCon4) ||
-                               reachesGoal(StarsAchievement, stars, achievementCon5) ||
-                               reachesGoal(RevivesAchievement, data.revivesBought, achievementCon6) ||
-                               (achievementStage(userData(), LoginAchievement) <= 100 && checkHasLogoReward()) ||
-                               (isUnclaimed(AllKilledAchievement) && data.allKilledOnce) ||
-                               (isUnclaimed(NormalBossesAchievement) && data.bossKills[0] > 2) ||
-                               (isUnclaimed(HardBossesAchievement) && data.bossKills[1] > 2) || checkHasEvolveReward());
+    constexpr std::array plainRows{UpgradesAchievement,  LevelsAchievement,    KillsAchievement,
+                                   RevivesAchievement,   AllKilledAchievement, NormalBossesAchievement,
+                                   HardBossesAchievement};
+    // Unlike its row, the dot counts the stars of all difficulties.
+    const AchievementStatus stars = achievementStatus(StarsAchievement);
+    const bool hasStars =
+        stars.state != AchievementStatus::Finished && userDataManager().getAllLevelStarNum() >= stars.goal;
+    const bool hasGift = achievementStage(userData(), LoginAchievement) <= 100 && checkHasLogoReward();
+    achievementDot->setVisible(std::ranges::any_of(plainRows, isClaimable) || hasStars || hasGift ||
+                               checkHasEvolveReward());
 }
 
 bool ChooseLevelMenuLayer::checkHasLogoReward() {
-    return localDate() != Date{userData().loginMonth, userData().loginDay};
+    return isClaimable(LoginAchievement);
 }
 
 bool ChooseLevelMenuLayer::checkHasEvolveReward() {
-    auto& manager = userDataManager();
-    const int stage = achievementStage(userData(), EvolveAchievement);
-    return (stage == 1 && manager.isHasOneStarEqument()) || (stage == 2 && manager.isHasTwoStarEqument()) ||
-           (stage == 3 && manager.isHasThreeStarEqument());
+    return isClaimable(EvolveAchievement);
 }
 
 } // namespace belmivo

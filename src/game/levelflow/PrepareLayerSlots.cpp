@@ -5,6 +5,7 @@
 #include "game/levelflow/ChooseLevelScene.h"
 #include "game/levelflow/CombatPower.h"
 #include "game/meta/EquipmentLayer.h"
+#include "game/meta/EquipmentRules.h"
 
 namespace belmivo {
 
@@ -16,8 +17,6 @@ constexpr int FirstDotTag = 112;
 constexpr int FirstStarTag = 118;
 
 struct SlotRule {
-    std::int32_t UserData::*worn;
-    std::string_view icon;
     int opensAt; ///< easy levels won
     int dotFrom; ///< the same, for the new-equipment dot
     int lockTag;
@@ -25,10 +24,10 @@ struct SlotRule {
 };
 
 constexpr SlotRule slotRules[EquipmentKindCount] = {
-    {&UserData::curArmouredId, "icon/armoured_%d.png", 1, 0, 134, 132},
-    {&UserData::curWingmanId, "icon/wingman_%d.png", 1, 2, 135, 133},
-    {&UserData::curMissileId, "icon/missile_%d.png", 3, 3, 116, 130},
-    {&UserData::curShieldId, "icon/shield_%d.png", 9, 9, 117, 131},
+    {1, 0, 134, 132},
+    {1, 2, 135, 133},
+    {3, 3, 116, 130},
+    {9, 9, 117, 131},
 };
 
 const SlotRule& ruleOf(int kind) {
@@ -36,7 +35,7 @@ const SlotRule& ruleOf(int kind) {
 }
 
 int wornId(int kind) {
-    return userData().*ruleOf(kind).worn;
+    return belmivo::wornId(userData(), kind);
 }
 
 /// The default fighter counts as an empty slot.
@@ -86,7 +85,7 @@ void PrepareLayer::fillSlot(int kind) {
     slot.icon->setVisible(isFilled(kind));
     equipmentPanel->child(FirstEmptySignTag + kind - 1)->setVisible(!isFilled(kind));
     if (isFilled(kind))
-        slot.icon->setPicture(numbered(ruleOf(kind).icon, equipmentModel(wornId(kind))));
+        slot.icon->setPicture(equipmentIcon(wornId(kind)));
     showStars(kind);
 
     // An empty missile or shield slot goes by the progress on the current difficulty, not on the easy one.
@@ -104,7 +103,7 @@ void PrepareLayer::showStars(int kind) {
     Slot& slot = slots[kind - 1];
     for (int i = 0; i < MaxStars; ++i)
         slot.stars[i]->setPicture(i < stars ? "prepare_layer/star_2.png" : "prepare_layer/star_1.png");
-    slot.button->setPictures(numbered("equipment_layer/icon_frame_%d.png", stars));
+    slot.button->setPictures(equipmentFrame(stars));
 }
 
 void PrepareLayer::updateNewDot(int kind) {

@@ -14,6 +14,7 @@ namespace {
 using Dialogs = MetaFixture;
 
 TEST_F(Dialogs, AnItemBoxOnlyShows) {
+    const std::string before = toBytes(userData());
     for (const auto& [id, icon] : {std::pair{1, "icon/diamond.png"},
                                    {2, "icon/lottery_icon_2.png"},
                                    {3, "icon/lottery_icon_3.png"},
@@ -22,7 +23,7 @@ TEST_F(Dialogs, AnItemBoxOnlyShows) {
         tap({20, 20});
         acceptReward();
         EXPECT_FALSE(findNode<ItemBox>());
-        EXPECT_EQ(toBytes(userData()), toBytes(tutoredSave()));
+        EXPECT_TRUE(toBytes(userData()) == before);
     }
 }
 
@@ -77,7 +78,6 @@ TEST_F(Dialogs, SparePopUpsGoAway) {
         tap(open<GameMessageBox>().root->child(tag));
         EXPECT_FALSE(findNode<GameMessageBox>());
     }
-    addSheet("equment_layer.plist");
     EXPECT_GT(open<NeedMoreMoneyTip>(0).root->getY(), 620);
     runFor(0.8f);
     EXPECT_FALSE(findNode<NeedMoreMoneyTip>());

@@ -86,7 +86,8 @@ TEST_F(EquipmentList, RowsShowTheValueOfTheirStarsAndTheirOwnTrack) {
         userData().equLevel[track] = 20;
         own(id, 3);
         open<EquipmentLayer>(equipmentKind(id));
-        EXPECT_EQ(textOf(row(2), EqumentNode::ValueTag), numbered("%d", 3 * (cell(id, 3) + cell(id, 8) + cell(id, 12))));
+        EXPECT_EQ(textOf(row(2), EqumentNode::ValueTag),
+                  numbered("%d", 3 * (cell(id, 3) + cell(id, 8) + cell(id, 12))));
     }
     userData().equLevel[DefenceTrack] = 20;
     own(4002, 2);

@@ -18,9 +18,11 @@ protected:
     Screen& open(Args... args) {
         userDataManager().saveUserData();
         scene()->removeAllChildren();
-        for (const auto name : {event::UpdateDiamond, event::UpdateStarCoin, event::CheckAchievement, event::UpdateTip,
-                                event::ChooseArmoured, event::ChooseWingman, event::ChooseMissile, event::ChooseShield,
-                                event::UnlockEqument, event::EvolveEqument, event::RemoveGuideLayer, event::GuideBackOver})
+        addSheet("equment_layer.plist"); // with the frame of tips; the map adds it in the game
+        for (const auto name :
+             {event::UpdateDiamond, event::UpdateStarCoin, event::CheckAchievement, event::UpdateTip,
+              event::ChooseArmoured, event::ChooseWingman, event::ChooseMissile, event::ChooseShield,
+              event::UnlockEqument, event::EvolveEqument, event::RemoveGuideLayer, event::GuideBackOver})
             scene()->observe(name, [this, name] { posted.push_back(name); });
         scene()->observe(event::UpdateGuide, [this](int code) { guideCodes.push_back(code); });
         posted.clear();
@@ -53,7 +55,9 @@ protected:
     static bool shows(const Node* parent, int tag, std::string_view picture) {
         return parent->child<Sprite>(tag)->getFrame() == findPicture(picture);
     }
-    static bool isGray(const Node* parent, int tag) { return parent->child<Sprite>(tag)->getProgram() != StandardProgram; }
+    static bool isGray(const Node* parent, int tag) {
+        return parent->child<Sprite>(tag)->getProgram() != StandardProgram;
+    }
     /// The text of the one tip.
     static std::string tip() { return findNode<Label>(&the<TipLayer>())->getText(); }
 

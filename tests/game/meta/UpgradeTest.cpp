@@ -19,8 +19,14 @@ TEST_F(Upgrades, ALevelCostsItsPriceAndNoMore) {
         int track, level, cost;
     };
     userData().completeLevel[0] = 39;
-    for (const auto [track, level, cost] :
-         {Case{0, 0, 100}, {0, 8, 2000}, {0, 9, 2500}, {0, 10, 3000}, {0, 24, 10000}, {1, 0, 100}, {3, 9, 1000}, {4, 24, 2500}}) {
+    for (const auto [track, level, cost] : {Case{0, 0, 100},
+                                            {0, 8, 2000},
+                                            {0, 9, 2500},
+                                            {0, 10, 3000},
+                                            {0, 24, 10000},
+                                            {1, 0, 100},
+                                            {3, 9, 1000},
+                                            {4, 24, 2500}}) {
         SCOPED_TRACE(cost);
         userData().equLevel[track] = level;
         userData().diamonds = cost - 1;
@@ -98,8 +104,8 @@ TEST_F(Upgrades, HelpIsModalAndItsLinesStayOnTheirPanel) {
         settings.language = language;
         launchSkippingLoading(tutoredSave());
         tap(open<Screen>().root->child(Screen::HelpTag));
-        const Label* line =
-            findWhere<Label>([](Label& label) { return label.getText() == localized(TestDictionary, "explain_str[3]"); });
+        const Label* line = findWhere<Label>(
+            [](Label& label) { return label.getText() == localized(TestDictionary, "explain_str[3]"); });
         ASSERT_TRUE(line);
         EXPECT_THAT(centerOf(*line), isNear(Vec2{490, fourthLine}));
         tap(button(HpTrack));

@@ -73,7 +73,7 @@ TEST_F(Wheel, APaidSpinSavesFeeAndPrizeTogetherAndIgnoresTouchesUntilItStops) {
         EXPECT_EQ(wheel().selectBox->getPosition(), wheel().root->child(Screen::FirstIconTag + slot)->getPosition());
         acceptReward();
         EXPECT_EQ(writes, 1);
-        EXPECT_EQ(toBytes(userData()), toBytes(saved));
+        EXPECT_TRUE(toBytes(userData()) == toBytes(saved));
         tap(wheel().root->child(Screen::BackTag));
         EXPECT_FALSE(findNode<Screen>());
     }
@@ -142,8 +142,8 @@ TEST_F(WheelTable, OneThatCannotGiveAPrizeIsAnErrorWithItsName) {
         return loadWheelPrizes();
     };
     EXPECT_EQ(prizeIdOfDraw(loadEndingWith("12,1,1,1,10\r\n"), 0), 12);
-    for (const auto lastRow : {"", "12,1,1\r\n", "12,1,0,1,10\r\n", "12,1,-1,1,10\r\n", "11,1,1,1,10\r\n", "12,1,1,7,10\r\n",
-                               "12,1,1,1,-10\r\n"})
+    for (const auto lastRow : {"", "12,1,1\r\n", "12,1,0,1,10\r\n", "12,1,-1,1,10\r\n", "11,1,1,1,10\r\n",
+                               "12,1,1,7,10\r\n", "12,1,1,1,-10\r\n"})
         EXPECT_THAT([&] { loadEndingWith(lastRow); }, throwsDataError("lottery_item_data.csv")) << lastRow;
 }
 
