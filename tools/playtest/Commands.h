@@ -10,6 +10,9 @@ namespace playtest {
 /// One battle, with the gear that a player has by then and no revive.
 void playLevel(const support::HostSettings& settings, Report& report, Battle battle, bool idle);
 
+/// From a new save to the end of everything, or of that many chapters, by touches alone. Prints the curve.
+void playCampaign(const support::HostSettings& settings, Report& report, std::optional<int> chapters);
+
 /// A PNG of every screen of the named areas, or of all when none is named.
 void takeShots(const support::HostSettings& settings, Report& report, const std::string& folder,
                const std::vector<std::string>& areas);

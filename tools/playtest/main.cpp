@@ -37,6 +37,11 @@ int main(int argc, char** argv) {
     level->add_flag("--idle", idle, "Neither steer nor bomb");
     level->callback([&] { playLevel(settings, report, battle, idle); });
 
+    std::optional<int> chapters;
+    auto* campaign = app.add_subcommand("campaign", "A new save to the end of everything, by touches alone");
+    campaign->add_option("--chapters", chapters, "Stop after this many, of 39")->check(CLI::Range(1, 39));
+    campaign->callback([&] { playCampaign(settings, report, chapters); });
+
     std::string folder;
     std::vector<std::string> areas;
     auto* shots = app.add_subcommand("shots", "A PNG of every screen, through the real renderer");
