@@ -54,7 +54,8 @@ Battle replay(int turn) {
     for (int index = 0; index < campaignLevelsWon(); ++index)
         if (const Battle won = campaignLevel(index); userData().levelStars[won.hard][won.level - 1] < MaxStars)
             choice.push_back(won);
-    return choice.empty() ? campaignLevel(std::max(campaignLevelsWon() - 1 - turn % 3, 0)) : choice[turn % choice.size()];
+    return choice.empty() ? campaignLevel(std::max(campaignLevelsWon() - 1 - turn % 3, 0))
+                          : choice[turn % choice.size()];
 }
 
 class Career {
@@ -150,9 +151,9 @@ private:
     /// Damage is in fighters a battle, and the diamonds are those picked up in battles that were won.
     void printChapter() {
         const Stretch s = std::exchange(stretch_, {});
-        fmt::print("{:4} {:7} {:7} {:4} {:7} {:5} {:4} {:6.2f} {:6.0f} {:8} {:5}  {}\n", chaptersPrinted_ / ChapterCount,
-                   chaptersPrinted_ % ChapterCount + 1, s.battles, s.lost, s.revives, s.bombs, s.hits,
-                   s.damage / static_cast<float>(s.battles), s.bossSeconds, s.diamonds,
+        fmt::print("{:4} {:7} {:7} {:4} {:7} {:5} {:4} {:6.2f} {:6.0f} {:8} {:5}  {}\n",
+                   chaptersPrinted_ / ChapterCount, chaptersPrinted_ % ChapterCount + 1, s.battles, s.lost, s.revives,
+                   s.bombs, s.hits, s.damage / static_cast<float>(s.battles), s.bossSeconds, s.diamonds,
                    userDataManager().getAllLevelStarNum(), describeGear());
         ++chaptersPrinted_;
     }

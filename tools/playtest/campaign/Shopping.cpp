@@ -30,7 +30,8 @@ int priceOf(int id) {
     return userDataManager().getEqumentDataById(id).intAt(EquipmentColumn::UnlockPrice);
 }
 
-/// The cheapest piece that betters an owned one, or 0. While the bosses still give pieces, only an empty slot is filled.
+/// The cheapest piece that betters an owned one, or 0. While the bosses still give pieces, only an empty slot is
+/// filled.
 int pieceToSaveFor() {
     int wanted = 0;
     for (int kind = ArmouredKind; kind <= ShieldKind; ++kind) {
@@ -54,7 +55,8 @@ std::vector<int> affordableUpgrades() {
     const int wanted = pieceToSaveFor();
     std::vector<int> tracks;
     for (;;) {
-        const int track = std::ranges::min({AttackTrack, HpTrack, WingmanTrack, MissileTrack, DefenceTrack}, {}, dearness);
+        const int track =
+            std::ranges::min({AttackTrack, HpTrack, WingmanTrack, MissileTrack, DefenceTrack}, {}, dearness);
         if (dearness(track) == INT_MAX || (wanted != 0 && priceOf(wanted) < 5 * dearness(track)))
             return tracks;
         plan.diamonds -= upgrad_cost[track][plan.equLevel[track]++];
