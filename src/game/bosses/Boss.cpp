@@ -143,8 +143,11 @@ void Boss::initWarningData() {
     if (!skeleton->findSlot(anatomy.limbs.front().slot))
         return;
     for (const BossAnatomy::Limb& limb : anatomy.limbs) {
+        Skeleton::Slot* slot = skeleton->findSlot(limb.slot);
+        if (!slot && typeId == ShieldedType)
+            return;
         if (limb.flashPartNo != BossAnatomy::NeverFlashes)
-            warnings.push_back({skeleton->findSlot(limb.slot), limb.flashPartNo});
+            warnings.push_back({slot, limb.flashPartNo});
     }
 }
 

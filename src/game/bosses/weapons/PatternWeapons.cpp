@@ -63,7 +63,8 @@ void BossBulletEmitS::circleEmit() {
         BossBullet* bullet = liveBullets[next++];
         if (bullet->state != Waiting)
             continue;
-        fireRing({.count = 10, .speed = 600, .centre = bullet->getPosition(), .radius = 150, .picture = LittleFire});
+        if (bullet->isVisible())
+            fireRing({.count = 10, .speed = 600, .centre = bullet->getPosition(), .radius = 150, .picture = LittleFire});
         if (ringCount >= LastRing) {
             eraseBullet(bullet);
             --next;
