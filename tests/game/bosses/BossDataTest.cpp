@@ -40,9 +40,9 @@ INSTANTIATE_TEST_SUITE_P(, EachBoss, testing::Range(FirstBoss, LastBoss + 1), te
 TEST_P(EachBoss, ThePartsThatCanBeShotAreThoseWithAWreckedPicture) {
     meet(GetParam(), 2);
     const auto pictures = [this] {
-        std::vector<std::string_view> shown;
+        std::vector<std::string> shown;
         for (const auto& slot : boss->skeleton->getData().slots)
-            shown.push_back(boss->skeleton->findSlot(slot.name)->attachment);
+            shown.emplace_back(boss->skeleton->findSlot(slot.name)->attachment);
         return shown;
     };
     for (BossBulletEmit* part : boss->emitters) {
@@ -54,9 +54,10 @@ TEST_P(EachBoss, ThePartsThatCanBeShotAreThoseWithAWreckedPicture) {
 }
 
 /// Follows every place in the lower half that a slow fighter, with room to spare, could have reached unhurt.
-TEST_P(EachBoss, LeavesAWayThroughItsFire) {
+TEST_P(EachBoss, FiresHarderInItsSecondPhaseButLeavesAWayThrough) {
     constexpr int Cell = 10, Columns = 67, Rows = 50, TicksPerStep = 2;
     using Row = std::bitset<Columns>;
+    std::map<int, float> threat; // by phase: places hit in a second
     for (int phase : {1, 2}) {
         meet(GetParam(), phase);
         std::vector<Row> safe(Rows, Row().set());
@@ -71,11 +72,15 @@ TEST_P(EachBoss, LeavesAWayThroughItsFire) {
                     for (int y = 0; hazard.armed && y < Rows; ++y)
                         if (hazard.meets({0, 70 + y * Cell, DesignWidth, 70}))
                             for (int x = 0; x < Columns; ++x)
-                                if (hazard.meets({x * Cell - 5, 70 + y * Cell, 70, 70}))
+                                if (hazard.meets({x * Cell - 5, 70 + y * Cell, 70, 70})) {
                                     safe[y].reset(x);
+                                    threat[phase] += 0.5f / cycle(phase);
+                                }
             ASSERT_TRUE(std::ranges::any_of(safe, &Row::any)) << "phase " << phase << " at " << ticks / 60.0 << " s";
         }
     }
+    printf("%d %.0f %.0f\n", GetParam(), threat[1], threat[2]);
+    EXPECT_GT(threat[2], threat[1]);
 }
 
 TEST_P(EachBoss, KeepsNoSpentBullets) {
