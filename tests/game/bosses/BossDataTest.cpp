@@ -79,7 +79,6 @@ TEST_P(EachBoss, FiresHarderInItsSecondPhaseButLeavesAWayThrough) {
             ASSERT_TRUE(std::ranges::any_of(safe, &Row::any)) << "phase " << phase << " at " << ticks / 60.0 << " s";
         }
     }
-    printf("%d %.0f %.0f\n", GetParam(), threat[1], threat[2]);
     EXPECT_GT(threat[2], threat[1]);
 }
 
