@@ -65,8 +65,8 @@ TEST_P(EachBoss, FiresHarderInItsSecondPhaseButLeavesAWayThrough) {
             tick(TicksPerStep);
             const std::vector<Row> before = safe;
             for (int y = 0; y < Rows; ++y)
-                safe[y] |= before[y] << 1 | before[y] >> 1 | before[std::max(y - 1, 0)] |
-                           before[std::min(y + 1, Rows - 1)];
+                safe[y] |=
+                    before[y] << 1 | before[y] >> 1 | before[std::max(y - 1, 0)] | before[std::min(y + 1, Rows - 1)];
             for (BossBulletEmit* part : boss->getEmitters())
                 for (const Hazard& hazard : part->getHazards())
                     for (int y = 0; hazard.armed && y < Rows; ++y)

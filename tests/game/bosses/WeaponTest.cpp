@@ -55,10 +55,18 @@ TEST_F(BossWeapon, ChargesFiresItsVolleyAndTakesItBackAfterThePause) {
 
 TEST_F(BossWeapon, EachKindMakesItsNumberOfBullets) {
     const std::pair<const char*, std::size_t> cases[] = {
-        {"scarabex_furnace", 1 + 6 * 10}, {"scarabex_mortar", 1 + 10}, {"scarabex_port", 3 * 2},
-        {"scarabex_trident", 3 * 3},      {"medusa_spores", 3 + 3 * 3}, {"medusa_veil", 2 * 9},
-        {"medusa_pulse", 3 * 20},         {"armada_rings", 20},         {"chronos_wheel", 72},
-        {"ignavis_wingbeat", 6},          {"ignavis_meteors", 12},      {"aimed_shot", 3},
+        {"scarabex_furnace", 1 + 6 * 10},
+        {"scarabex_mortar", 1 + 10},
+        {"scarabex_port", 3 * 2},
+        {"scarabex_trident", 3 * 3},
+        {"medusa_spores", 3 + 3 * 3},
+        {"medusa_veil", 2 * 9},
+        {"medusa_pulse", 3 * 20},
+        {"armada_rings", 20},
+        {"chronos_wheel", 72},
+        {"ignavis_wingbeat", 6},
+        {"ignavis_meteors", 12},
+        {"aimed_shot", 3},
         {"armada_hangars", 0},
     };
     for (const auto& [weapon, count] : cases) {
@@ -178,8 +186,8 @@ TEST_F(BossWeapon, BlastsHurtFarBeyondTheirBulletAndThenLeave) {
 class InterruptedAttack : public BossWeapon, public testing::WithParamInterface<int> {
 protected:
     BossBulletEmit& attackFor(float seconds) {
-        const auto weapon = std::ranges::find(playerData().bulletMap, GetParam(),
-                                              [](const auto& entry) { return entry.second.type; });
+        const auto weapon =
+            std::ranges::find(playerData().bulletMap, GetParam(), [](const auto& entry) { return entry.second.type; });
         BossBulletEmit& part = mount(weapon->first);
         boss_& record = playerData().bossMap.at("3011");
         record.timeline = {1};

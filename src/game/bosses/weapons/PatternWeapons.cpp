@@ -64,7 +64,8 @@ void BossBulletEmitS::circleEmit() {
         if (bullet->state != Waiting)
             continue;
         if (bullet->isVisible())
-            fireRing({.count = 10, .speed = 600, .centre = bullet->getPosition(), .radius = 150, .picture = LittleFire});
+            fireRing(
+                {.count = 10, .speed = 600, .centre = bullet->getPosition(), .radius = 150, .picture = LittleFire});
         if (ringCount >= LastRing) {
             eraseBullet(bullet);
             --next;
