@@ -138,8 +138,9 @@ TEST_F(MidBossTest, EachPhaseFiresItsVolleys) {
         Enemy* midBoss = sendMidBoss(c.model);
         midBoss->pause();
         midBoss->setPosition({300, 900});
-        midBoss->bulletShooter->setShootIndex(c.form);
-        (midBoss->bulletShooter->*c.phase)();
+        EnemyBulletShooter& shooter = *midBoss->bulletShooter;
+        shooter.setShootIndex(c.form);
+        (shooter.*c.phase)();
 
         const std::vector<Fired> fired = only(c.picture, catchBullets(c.seconds));
         EXPECT_EQ(std::ssize(fired), c.count);
