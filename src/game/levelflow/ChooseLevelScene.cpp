@@ -15,8 +15,10 @@ struct Hint {
     int code;
     bool pointsAtMap;
 };
-constexpr Hint hints[] = {
-    {GuideFirstBattle, 1, true}, {GuideReward, 7, true}, {GuideEquip, 8, true}, {GuideUpgrade, 13, false}};
+constexpr Hint hints[] = {{GuideFirstBattle, FirstLevelCode, true},
+                          {GuideReward, RewardDialogueCode, true},
+                          {GuideEquip, SecondLevelCode, true},
+                          {GuideUpgrade, UpgradeTabCode, false}};
 
 } // namespace
 

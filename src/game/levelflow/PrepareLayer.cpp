@@ -2,6 +2,7 @@
 
 #include "game/battle/BattleRules.h"
 #include "game/battle/FightScene.h"
+#include "game/battle/GuideLayer.h"
 #include "game/foundation/foundation.h"
 #include "game/levelflow/PreviewBulletShooter.h"
 
@@ -154,9 +155,12 @@ void PrepareLayer::clickPlayBtn() {
 }
 
 void PrepareLayer::checkGuide() {
-    constexpr std::pair<int, int> codesOfSteps[] = {{GuideFirstBattle, 2}, {GuideEquip, 9}, {GuideUpgrade, 11}};
+    constexpr std::pair<int, GuideCode> codesOfSteps[] = {
+        {GuideFirstBattle, PlayButtonCode}, {GuideEquip, FighterSlotCode}, {GuideUpgrade, PlayAgainCode}};
+    // A player who has used the bomb and left level 1 unwon is led through it again.
+    const bool replays = userData().guideStep == GuideReward && userDataManager().getSimpleComLevel() == 0;
     for (const auto& [step, code] : codesOfSteps) {
-        if (userData().guideStep == step)
+        if (step == (replays ? GuideFirstBattle : userData().guideStep))
             post(event::UpdateGuide, code);
     }
 }

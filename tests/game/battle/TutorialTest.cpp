@@ -125,8 +125,12 @@ protected:
     }
 
     bool followUntil(int step) {
-        for (int moves = 0; moves < 2000 && userData().guideStep < step; ++moves)
+        for (int moves = 0; moves < 2000 && userData().guideStep < step; ++moves) {
+            // The pupil cannot dodge, and a replay of level 1 has no borrowed armour: this is about finding the way.
+            if (auto* hero = findNode<HeroPlane>(); hero && userData().guideStep == GuideReward)
+                hero->invincible = true;
             followTutorial(*this);
+        }
         return userData().guideStep == step;
     }
 };

@@ -83,6 +83,10 @@ const ShotArea Battle("battle", [](Studio& studio) {
     studio.shoot("boss_reward");
 });
 
+const GuideLayer::Speaker& lastSpeaker(const GuideLayer& overlay) {
+    return userData().guideStep == GuideReward ? overlay.man : overlay.woman;
+}
+
 /// A shot whenever the overlay has something new to show.
 const ShotArea Tutorial("tutorial", [](Studio& studio) {
     studio.launchSkippingLoading();
@@ -96,7 +100,8 @@ const ShotArea Tutorial("tutorial", [](Studio& studio) {
         const bool showing = overlay && g_GameInfo.guideShowing;
         if (showing && (!wasShowing || overlay->getHole() != lastHole)) {
             lastHole = overlay->getHole();
-            studio.runFor(userData().guideStep == GuideReward ? 5.5f : 3.2f);
+            studio.runUntil([&] { return lastSpeaker(*overlay).indicator->isVisible(); }, 7);
+            studio.runFor(0.4f);
             studio.shoot(fmt::format("{:02}", studio.shots() + 1));
         }
         wasShowing = showing;
