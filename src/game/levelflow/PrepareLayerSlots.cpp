@@ -34,13 +34,13 @@ const SlotRule& ruleOf(int kind) {
     return slotRules[kind - 1];
 }
 
-int wornId(int kind) {
+int worn(int kind) {
     return belmivo::wornId(userData(), kind);
 }
 
 /// The default fighter counts as an empty slot.
 bool isFilled(int kind) {
-    return equipmentModel(wornId(kind)) != 0;
+    return equipmentModel(worn(kind)) != 0;
 }
 
 bool isOpen(int kind) {
@@ -48,7 +48,7 @@ bool isOpen(int kind) {
 }
 
 RatedPiece rateWorn(int kind) {
-    const int id = wornId(kind);
+    const int id = worn(kind);
     if (id == 0)
         return {};
     const auto row = userDataManager().getEqumentDataById(id);
@@ -85,7 +85,7 @@ void PrepareLayer::fillSlot(int kind) {
     slot.icon->setVisible(isFilled(kind));
     equipmentPanel->child(FirstEmptySignTag + kind - 1)->setVisible(!isFilled(kind));
     if (isFilled(kind))
-        slot.icon->setPicture(equipmentIcon(wornId(kind)));
+        slot.icon->setPicture(equipmentIcon(worn(kind)));
     showStars(kind);
 
     // An empty missile or shield slot goes by the progress on the current difficulty, not on the easy one.
@@ -99,7 +99,7 @@ void PrepareLayer::fillSlot(int kind) {
 }
 
 void PrepareLayer::showStars(int kind) {
-    const int stars = userDataManager().getEqumentReallyStar(wornId(kind));
+    const int stars = userDataManager().getEqumentReallyStar(worn(kind));
     Slot& slot = slots[kind - 1];
     for (int i = 0; i < MaxStars; ++i)
         slot.stars[i]->setPicture(i < stars ? "prepare_layer/star_2.png" : "prepare_layer/star_1.png");
