@@ -100,6 +100,7 @@ const ShotArea Tutorial("tutorial", [](Studio& studio) {
         const bool showing = overlay && g_GameInfo.guideShowing;
         if (showing && (!wasShowing || overlay->getHole() != lastHole)) {
             lastHole = overlay->getHole();
+            studio.runFor(0.3f);
             studio.runUntil([&] { return lastSpeaker(*overlay).indicator->isVisible(); }, 7);
             studio.runFor(0.4f);
             studio.shoot(fmt::format("{:02}", studio.shots() + 1));
