@@ -36,6 +36,7 @@ void FightLayer::init() {
     enemyLayer = add<EnemyLayer>({.z = 1});
     enemyLayer->setEnemyBulletLayer(add<Layer>({.z = 4}));
 
+    playEffect("sound/ready_go.mp3");
     heroPlane->run(moveBy(0.5f, {0, 200}),
                    [this] { listen({.moved = [this](const Touch& touch) { moveHeroPlane(touch); }}); });
     scheduleUpdate();
@@ -186,6 +187,7 @@ void FightLayer::showGameWinEffect() {
 }
 
 void FightLayer::gameWinEffectOver() {
+    playEffect("sound/game_win.mp3");
     run(wait(0.1f), [this] { moveHeroPlaneOut(); });
 }
 

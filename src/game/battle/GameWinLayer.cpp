@@ -79,7 +79,9 @@ void GameWinLayer::setStarNum() {
     userData().starCoins += reward;
 
     winSkeleton->setToSetupPose();
-    winSkeleton->play(numbered("win_animation%d", stars)).onComplete([this] {
+    TrackEntry& show = winSkeleton->play(numbered("win_animation%d", stars));
+    show.onEvent([](const std::string&) { playEffect("sound/star.mp3"); });
+    show.onComplete([this] {
         run(wait(0.1f), [this] {
             showBossLevelReward();
             showSpecialLevelReward();
@@ -142,6 +144,7 @@ void GameWinLayer::initResultInfo() {
     scoreStep = std::max(g_GameInfo.score / 120, 1);
     diamondStep = std::max(g_GameInfo.battleDiamonds / 60, 1);
     schedule(&GameWinLayer::showScore);
+    schedule("ticking", {.interval = 0.1f, .times = 20}, [] { playEffect("sound/score.mp3"); });
     schedule(&GameWinLayer::showDiamond);
 }
 

@@ -199,6 +199,7 @@ void Boss::moveDown() {
 }
 
 void Boss::dropIn(float height, float rest, bool showsBars) {
+    playEffect("sound/boss_change_1.mp3");
     setY(height);
     run(moveBy(1, {0, rest - height}), [this, showsBars] {
         suspended = skeleton->getAnimation() == "change"; // A bomb may have begun the change of form already.

@@ -111,6 +111,7 @@ void Boss::playChange() {
         suspended = false;
         if (hp > 0)
             setFlamePosition();
+        playEffect("sound/boss_change_3.mp3");
         post(event::BossEndChange);
         skeleton->play("empty", 1);
         skeleton->loop("fly", 1);

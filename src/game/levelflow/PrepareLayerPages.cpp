@@ -183,6 +183,7 @@ void PrepareLayer::playChangeAnimation() {
     if (!fighter)
         return;
     fighter->play("zuhe").onComplete([this, page = shownPage()] {
+        playEffect("sound/evolution.mp3");
         page->child(LightTag)->run(show(), getLightEffect(), removeSelf());
         page->child(AssemblyTag)->run(show(), getAssembleEffect(), [this](Node& effect) {
             onAssembleEffectOver(&effect);

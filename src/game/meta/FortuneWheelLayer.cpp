@@ -188,6 +188,7 @@ void FortuneWheelLayer::moveToSelectItem() {
         return;
     }
     unschedule(&FortuneWheelLayer::moveToSelectItem);
+    playEffect("sound/selected.mp3");
     stopRotateEffect();
     run(wait(0.1f), [this] { showReward(); });
     setText(DescriptionTag, descriptions[selectedIndex]);
@@ -207,6 +208,7 @@ void FortuneWheelLayer::showReward() {
 }
 
 void FortuneWheelLayer::highlight(int slot) {
+    playEffect("sound/select.mp3");
     selectBox->setPosition(icons[slot]->getPosition());
     selectBox->setVisible(true);
 }

@@ -5,6 +5,7 @@
 #include "engine/skeleton/Skeleton.h"
 #include "engine/ui/BitmapLabel.h"
 #include "game/enemies/EnemyLayer.h"
+#include "game/foundation/GameSound.h"
 #include "game/foundation/Notifications.h"
 #include "game/player/Item.h"
 
@@ -111,6 +112,7 @@ void HeroPlane::heroDrop() {
 }
 
 void HeroPlane::playDieAnimation() {
+    playEffect("sound/hero_die.mp3");
     body->setVisible(false);
     if (roleSkeleton)
         roleSkeleton->setVisible(false);

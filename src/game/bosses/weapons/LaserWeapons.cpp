@@ -58,6 +58,7 @@ void BossBulletEmitLaser::emit(float seconds) {
         return;
     }
     if (!clipper->isVisible()) {
+        playEffect("sound/boss_little_laser1.mp3");
         clipper->setVisible(true);
         for (BossBullet* segment : liveBullets)
             segment->setVisible(true); // A bomb may have hidden it in the last volley.

@@ -118,6 +118,8 @@ void BossBulletEmitRandom::createPower() {
 }
 
 void BossBulletEmitRandom::playFire() {
+    if (shotCount == 0)
+        playEffect("sound/boss_random_bullet.mp3");
     if (!fireNode)
         return;
     fireNode->setVisible(true);
