@@ -34,7 +34,7 @@ struct Threat {
 
 Threat threatOf(const Sighting& thing) {
     const bool deadly = thing.kind == Sighting::BossBody || thing.kind == Sighting::BossPart;
-    const bool beam = thing.kind == Sighting::Warning || thing.box.height > 300;
+    const bool beam = thing.kind == Sighting::Warning || thing.box.height > BeamHeight;
     const bool plane = thing.kind == Sighting::Plane || thing.kind == Sighting::Unshootable;
     const float spare = FighterHalf + (deadly ? 30 : plane ? 12 : 4);
     return {thing.box.center(), thing.box.size().center() + Vec2{spare, spare}, thing.velocity,

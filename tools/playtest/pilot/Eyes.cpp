@@ -6,6 +6,7 @@
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyBullet.h"
 #include "game/enemies/EnemyLayer.h"
+#include "game/player/HeroPlane.h"
 #include "game/player/Item.h"
 
 namespace playtest {
@@ -13,6 +14,21 @@ namespace {
 
 /// Units a tick. What moved faster has vanished and come back as something else.
 constexpr float FastestFlight = 45;
+/// The most by which a place is misjudged, in units, and a speed, as a share of it.
+const float PlaceError = atof(getenv("PE")?:"14"); //TMP
+const float SpeedError = atof(getenv("SE")?:"0.2"); //TMP
+/// Of the flying shots, only this many are followed: the nearest.
+const std::ptrdiff_t Attention = atoi(getenv("AT")?:"8"); //TMP
+
+void overlookFarShots(View& view, Vec2 fighter) {
+    const auto shots = std::ranges::stable_partition(view, [](const Sighting& thing) {
+        return thing.kind != Sighting::Shot || thing.ray != Vec2{} || thing.box.height > BeamHeight;
+    });
+    if (std::ssize(shots) <= Attention)
+        return;
+    std::ranges::stable_sort(shots, {}, [&](const Sighting& shot) { return shot.box.center().distance(fighter); });
+    view.erase(shots.begin() + Attention, shots.end());
+}
 
 } // namespace
 
@@ -25,8 +41,11 @@ const View& Eyes::glance(const FightLayer& fight) {
 
     belief_ = std::move(memory_.front());
     memory_.pop_front();
-    for (Sighting& thing : belief_)
-        thing.box = thing.box.movedBy(thing.velocity * DelayTicks);
+    for (Sighting& thing : belief_) {
+        thing.velocity += thing.error * (SpeedError * thing.velocity.length());
+        thing.box = thing.box.movedBy(thing.error * PlaceError + thing.velocity * DelayTicks);
+    }
+    overlookFarShots(belief_, fight.heroPlane->getPosition());
     return belief_;
 }
 
@@ -67,8 +86,12 @@ void Eyes::judgeSpeeds(View& view, const View& before) {
     for (Sighting& thing : view) {
         const Node* who = thing.who.get();
         const auto match = std::ranges::lower_bound(index_, who, {}, [](const auto& entry) { return entry.first; });
-        if (match == index_.end() || match->first != who || match->second->kind != thing.kind)
+        if (match == index_.end() || match->first != who || match->second->kind != thing.kind) {
+            std::uniform_real_distribution<float> share(-1, 1);
+            thing.error = {share(chance_), share(chance_)};
             continue;
+        }
+        thing.error = match->second->error;
         const Vec2 velocity = (thing.box.center() - match->second->box.center()) / GlanceTicks;
         if (velocity.length() <= FastestFlight)
             thing.velocity = velocity;

@@ -1,9 +1,12 @@
-// What the pilot knows of a battle: the things on the screen, as they were a fifth of a second ago.
+// What the pilot knows of a battle: the things on the screen, as they were a fifth of a second ago, and
+// judged no better than an eye judges them.
 #pragma once
 
+#include "engine/platform/Platform.h"
 #include "game/battle/FightLayer.h"
 
 #include <deque>
+#include <random>
 
 namespace playtest {
 
@@ -19,7 +22,11 @@ struct Sighting {
     Vec2 ray{};      ///< of a slanted beam, which shines from the box's origin
     Vec2 velocity{}; ///< units a tick, judged from two glances
     int itemId = 0;
+    Vec2 error{}; ///< how this thing is misjudged, for as long as it is in sight; up to 1 each way
 };
+
+/// A shot that is taller than this is a beam.
+inline constexpr float BeamHeight = 300;
 
 using View = std::vector<Sighting>;
 
@@ -37,6 +44,7 @@ private:
 
     std::deque<View> memory_{DelayTicks / GlanceTicks}; ///< the oldest first
     View belief_;
+    std::mt19937 chance_{platform().seed};
     std::vector<std::pair<const Node*, const Sighting*>> index_;
 };
 
