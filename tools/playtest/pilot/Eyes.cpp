@@ -15,10 +15,10 @@ namespace {
 /// Units a tick. What moved faster has vanished and come back as something else.
 constexpr float FastestFlight = 45;
 /// The most by which a place is misjudged, in units, and a speed, as a share of it.
-const float PlaceError = atof(getenv("PE")?:"14"); //TMP
-const float SpeedError = atof(getenv("SE")?:"0.2"); //TMP
+constexpr float PlaceError = 14;
+constexpr float SpeedError = 0.2f;
 /// Of the flying shots, only this many are followed: the nearest.
-const std::ptrdiff_t Attention = atoi(getenv("AT")?:"8"); //TMP
+constexpr std::ptrdiff_t Attention = 8;
 
 void overlookFarShots(View& view, Vec2 fighter) {
     const auto shots = std::ranges::stable_partition(view, [](const Sighting& thing) {

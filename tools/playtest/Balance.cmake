@@ -1,0 +1,13 @@
+# Every boss can be beaten in a fair time, and from the second on none by a player who does nothing.
+foreach(boss RANGE 1 13)
+    execute_process(COMMAND ${PLAYTEST} level ${boss} --boss OUTPUT_VARIABLE line COMMAND_ERROR_IS_FATAL ANY)
+    if(NOT line MATCHES "result=won seconds=([0-9]+) .*boss_phase=2" OR CMAKE_MATCH_1 LESS 30 OR CMAKE_MATCH_1 GREATER 120)
+        message(SEND_ERROR "Boss challenge ${boss}: ${line}")
+    endif()
+endforeach()
+foreach(level RANGE 6 39 3)
+    execute_process(COMMAND ${PLAYTEST} level ${level} --idle OUTPUT_VARIABLE line COMMAND_ERROR_IS_FATAL ANY)
+    if(NOT line MATCHES "result=lost")
+        message(SEND_ERROR "Level ${level}, idle: ${line}")
+    endif()
+endforeach()
