@@ -1,8 +1,10 @@
-// Every enemy plane with its flames and shots, and every mid-boss firing.
+// Every enemy plane with its flames and shots, every mid-boss firing, and the planes that a boss summons.
 #include "game/battle/FightLayer.h"
 #include "game/battle/FightScene.h"
+#include "game/bosses/Boss.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyLayer.h"
+#include "game/player/HeroPlane.h"
 #include "shots/Studio.h"
 
 namespace playtest {
@@ -57,9 +59,45 @@ void shootMidBosses(Studio& studio) {
     }
 }
 
+/// Mid-boss 2006's single laser, then its pair.
+void shootStandingLasers(Studio& studio) {
+    EnemyLayer& layer = emptyField(studio);
+    layer.sendRow({.enemyId = 2006, .formationType = -1, .secondDrop = "0|0"});
+    the<HeroPlane>().stopShootBullet();
+    for (const std::size_t count : {1, 2}) {
+        studio.await("the lasers", [&] { return layer.liveEnemyBullets.size() == count; });
+        studio.shoot(fmt::format("laser_{}", count));
+    }
+}
+
+/// The three kinds of launch, over the carrier that makes them.
+void shootSummonedPlanes(Studio& studio) {
+    EnemyLayer& layer = emptyField(studio);
+    the<FightLayer>().addBoss(3011);
+    studio.await("the hangars", [&] { return !layer.liveEnemies.empty(); });
+    the<HeroPlane>().stopShootBullet();
+    const auto shootAfter = [&](float seconds, std::string_view name) {
+        studio.runFor(seconds);
+        studio.shoot(fmt::format("summoned_{}", name));
+    };
+    shootAfter(0.6f, "hangars");
+    shootAfter(3.3f, "dive");
+
+    the<FightLayer>().boss->pauseAll();
+    layer.clearEnemys();
+    post(event::ClearBossBullet);
+    post(event::AutoPlane, std::vector{1062, 0, 0, 1});
+    post(event::AutoPlane, std::vector{1063, 0, 0, 0});
+    shootAfter(0.25f, "appearing");
+    shootAfter(0.5f, "ambush");
+    shootAfter(6.9f, "spawn_diving");
+}
+
 const ShotArea Enemies("enemies", [](Studio& studio) {
     studio.launchSkippingLoading(studio.tutoredSave());
     shootPlanes(studio);
+    shootStandingLasers(studio);
+    shootSummonedPlanes(studio);
     shootMidBosses(studio);
     EnemyLayer::current()->clearEnemys();
     studio.runFor(0.2f);
