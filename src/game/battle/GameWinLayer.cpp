@@ -3,6 +3,7 @@
 #include "game/battle/BattleDialog.h"
 #include "game/battle/BattleRules.h"
 #include "game/foundation/BossInfoManager.h"
+#include "game/foundation/GameSkeletonCache.h"
 #include "game/foundation/foundation.h"
 #include "game/meta/ItemBox.h"
 #include "game/meta/RewardNode.h"
@@ -67,6 +68,8 @@ void GameWinLayer::loadResultLayout() {
 }
 
 void GameWinLayer::clickBtnCallBack() {
+    // The screen runs until the tick ends, and a reward shown in that tick would count into the next battle.
+    stopAllActions();
     leaveBattle();
 }
 
@@ -121,7 +124,7 @@ void GameWinLayer::grantBossLevelReward() {
 
     // The pop-up pays as it is made, and waits here to be shown.
     BossInfoManager& bosses = BossInfoManager::getInstance();
-    const int bossId = 3000 + chapter;
+    const int bossId = FirstBossType + chapter - 1;
     const int equipment = bosses.getBossReward_1(bossId);
     bossRewardPopUp = userDataManager().hasEqument(equipment)
                           ? create<RewardNode>(RewardNode::DiamondsId, bosses.getBossReward_2(bossId))

@@ -59,6 +59,20 @@ TEST_F(Victory, TheCountUpEndsOnTheTotalsWithTheDiamondShieldsQuarter) {
     EXPECT_EQ(screen.scoreText->getText(), "50");
 }
 
+TEST_F(Victory, LeavingJustAsTheRewardIsShownCarriesNothingIntoTheNextBattle) {
+    win({.level = 50});
+    int ticks = 0;
+    for (; !findNode<ItemBox>(); ++ticks, tick())
+        ASSERT_LT(ticks, 600);
+
+    press(centerOf(*win({.level = 51}).button));
+    tick(ticks - 2);
+    lift();
+    tick();
+    ASSERT_TRUE(findNode<ChooseLevelScene>());
+    EXPECT_EQ(g_GameInfo.battleDiamonds, 0);
+}
+
 TEST_F(Victory, ASpecialLevelPaysOnceHoweverEarlyThePlayerLeaves) {
     tap(win({.level = 51, .killed = 1}).button);
     tick();
