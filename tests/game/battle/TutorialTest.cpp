@@ -5,6 +5,8 @@
 #include "support/game/BattleFixture.h"
 #include "support/game/Pupil.h"
 
+#include <map>
+
 namespace support {
 namespace {
 
@@ -152,6 +154,25 @@ TEST_F(WholeTutorial, GoesOnAfterQuittingAtTheStartOfEveryStep) {
     for (int step = GuideReward; step <= GuideDone; ++step) {
         launchOnTheMap();
         ASSERT_TRUE(followUntil(step)) << "stuck at step " << userData().guideStep;
+    }
+}
+
+TEST_F(WholeTutorial, GoesOnFromEveryStageThatItSavesEvenWithAnEmptyWallet) {
+    // Quitting at any moment loses all but the save. A stage is a step and the levels won.
+    std::map<std::pair<int, int>, UserData> saves;
+    launchOnTheMap();
+    for (int moves = 0; moves < 2000 && userData().guideStep < GuideDone; ++moves) {
+        followTutorial(*this);
+        const UserData save = readSave();
+        saves[{save.guideStep, save.completeLevel[0]}] = save;
+    }
+    ASSERT_TRUE(saves.contains({GuideReward, 0}));
+
+    for (auto& [stage, save] : saves) {
+        save.diamonds = 0;
+        launchSkippingLoading(save);
+        showScene<ChooseLevelScene>();
+        EXPECT_TRUE(followUntil(GuideDone)) << "from step " << stage.first << " to " << userData().guideStep;
     }
 }
 
