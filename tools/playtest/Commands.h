@@ -20,4 +20,7 @@ void takeShots(const support::HostSettings& settings, Report& report, const std:
 /// Many moving sprite nodes, against the same quads in a bare GL loop.
 void benchSprites(const support::HostSettings& settings, Report& report);
 
+/// The heaviest battles, through the real renderer. Each figure is the worst among them.
+void benchBattle(const support::HostSettings& settings, Report& report);
+
 } // namespace playtest

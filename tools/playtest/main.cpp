@@ -53,6 +53,9 @@ int main(int argc, char** argv) {
     bench->add_subcommand("sprites", "2,000 sprite nodes against a bare GL loop")->callback([&] {
         benchSprites(settings, report);
     });
+    bench->add_subcommand("battle", "The heaviest battles, through the real renderer")->callback([&] {
+        benchBattle(settings, report);
+    });
 
     try {
         app.parse(argc, argv);

@@ -1,7 +1,7 @@
 // What the scene graph and the renderer cost, over drawing the same quads by hand.
 #include "Commands.h"
 #include "Trial.h"
-#include "bench/Timings.h"
+#include "bench/Samples.h"
 #include "host/video/ImageFiles.h"
 #include "host/video/Shaders.h"
 
@@ -168,18 +168,18 @@ void benchSprites(const HostSettings& settings, Report& report) {
     BareLoop bareLoop(field, motions, backdrop, sprite);
 
     // The two take turns, so that whatever else the machine does slows both alike.
-    Timings scene, bare;
+    Samples scene, bare;
     for (int frame = -WarmUpFrames; frame < MeasuredFrames; ++frame) {
         if (frame == 0)
             scene = bare = {};
         useSceneContext();
-        scene.measure([&] {
+        scene.time([&] {
             trial.tick();
             trial.renderer().draw(trial.frame());
             trial.renderer().finish();
         });
         useBareContext();
-        bare.measure([&] { bareLoop.drawNextFrame(); });
+        bare.time([&] { bareLoop.drawNextFrame(); });
     }
     report.add("scene_ms", scene.quantile(0.5));
     report.add("bare_ms", bare.quantile(0.5));

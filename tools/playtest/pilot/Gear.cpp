@@ -88,13 +88,17 @@ UserData saveBefore(const support::GameHost& host, Battle battle) {
     return save;
 }
 
-void launchBattle(support::GameHost& host, Battle battle, const UserData& save) {
-    host.launchSkippingLoading(save);
+void showBattle(support::GameHost& host, Battle battle) {
     g_GameInfo.mode = battle.boss ? BossChallengeMode : CampaignMode;
     const int row = battle.boss         ? battle.level * LevelsPerChapter
                     : isSpecial(battle) ? battle.level - FirstSpecialLevel + CampaignLevelCount + 1
                                         : battle.level;
     host.startBattle(battle.level, strengthFactor(row));
+}
+
+void launchBattle(support::GameHost& host, Battle battle, const UserData& save) {
+    host.launchSkippingLoading(save);
+    showBattle(host, battle);
 }
 
 } // namespace playtest

@@ -16,6 +16,9 @@ struct Battle {
 /// The save of a player who has come as far as this battle. Only the very first has the tutorial ahead.
 belmivo::UserData saveBefore(const support::GameHost& host, Battle battle);
 
+/// Shows the battle in a game that is running.
+void showBattle(support::GameHost& host, Battle battle);
+
 /// Launches the game with that save, and shows the battle. Throws when there is no such battle.
 void launchBattle(support::GameHost& host, Battle battle, const belmivo::UserData& save);
 
