@@ -42,12 +42,6 @@ void addColumnMask(Node& layer) {
     GameUIHelp::addMask(&layer, MaskOpacity)->setX(-columnOffset());
 }
 
-Node* addDesignMask(Node& layer) {
-    Node* mask = GameUIHelp::addMask(&layer, MaskOpacity);
-    mask->setContentSize({DesignWidth, DesignHeight});
-    return mask;
-}
-
 void leaveBattle() {
     gameSound().stopPlayMusic();
     director().replaceScene(create<ChooseLevelScene>());

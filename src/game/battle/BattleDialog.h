@@ -2,6 +2,7 @@
 // as any of them holds it, however they come to overlap.
 #pragma once
 
+#include "game/foundation/GameUIHelp.h"
 #include "game/game.h"
 
 namespace belmivo {
@@ -26,8 +27,6 @@ private:
 
 /// Dims the whole screen from inside the centred column, and keeps touches from what lies below the layer.
 void addColumnMask(Node& layer);
-/// The same over the design size only.
-Node* addDesignMask(Node& layer);
 
 /// Stops the music and goes back to the level selection.
 void leaveBattle();

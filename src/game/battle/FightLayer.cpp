@@ -20,7 +20,6 @@ namespace {
 constexpr int WinEffectTag = 10000;
 constexpr int MostBossKills = 3;
 constexpr float FlyOutSpeed = 800; ///< units a second
-constexpr int BossIdColumn = 1;
 
 } // namespace
 
@@ -204,8 +203,7 @@ void FightLayer::moveHeroPlaneOut() {
 }
 
 void FightLayer::rewardBossChallenge() {
-    const CSVParser::Csv& script = loadTable(numbered("data/bossLv_%d.csv", g_GameInfo.level));
-    const int bossId = script[script.size() - 1].intAt(BossIdColumn);
+    const int bossId = readScriptBoss(numbered("data/bossLv_%d.csv", g_GameInfo.level));
     runningScene()->add<RewardNode>({}, RewardNode::DiamondsId, BossInfoManager::getInstance().getBossReward_2(bossId));
     if (g_GameInfo.level > userDataManager().getBossComLevel()) {
         userDataManager().setBossComLevel(g_GameInfo.level);

@@ -20,7 +20,7 @@ void GameOverLayer::init() {
 }
 
 void GameOverLayer::createMaskLayer() {
-    addDesignMask(*this)->listen({.ended = [](const Touch&) { leaveBattle(); }, .swallows = true});
+    GameUIHelp::addDesignMask(this)->listen({.ended = [](const Touch&) { leaveBattle(); }, .swallows = true});
 }
 
 } // namespace belmivo

@@ -27,7 +27,7 @@ private:
 class RelifeLayer : public OfferDialog {
 public:
     void init();
-    void createMaskLayer() { addDesignMask(*this); }
+    void createMaskLayer() { GameUIHelp::addDesignMask(this); }
 
     int relifeCost = 0;
 

@@ -13,7 +13,7 @@ public:
     static constexpr std::string_view SoundBone = "sound_off";
 
     void init();
-    void createMaskLayer() { addDesignMask(*this); }
+    void createMaskLayer() { GameUIHelp::addDesignMask(this); }
     /// On the screen.
     Vec2 getButtonPosition(std::string_view bone) const;
 

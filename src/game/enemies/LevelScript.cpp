@@ -2,6 +2,7 @@
 
 #include "game/enemies/EnemyTable.h"
 #include "game/foundation/Csv.h"
+#include "game/foundation/GameSkeletonCache.h"
 #include "game/foundation/UserDataManager.h"
 
 namespace belmivo {
@@ -59,6 +60,11 @@ std::vector<levelInfo> readLevelScript(const std::string& file) {
             throw DataError(cells.source, fault);
     }
     return rows;
+}
+
+int readScriptBoss(const std::string& file) {
+    const CSVParser::Csv& script = loadTable(file);
+    return GameSkeletonCache::readBossType(script[script.size() - 1], EnemyId);
 }
 
 } // namespace belmivo

@@ -42,5 +42,7 @@ struct levelInfo {
 
 /// Throws a DataError that names the file and the row when the script cannot be played.
 std::vector<levelInfo> readLevelScript(const std::string& file);
+/// The boss in the script's last row. Throws a DataError when that is no boss.
+int readScriptBoss(const std::string& file);
 
 } // namespace belmivo

@@ -11,6 +11,12 @@ ColorLayer* GameUIHelp::addMask(Node* layer, std::uint8_t alpha) {
     return veil;
 }
 
+ColorLayer* GameUIHelp::addDesignMask(Node* layer, std::uint8_t alpha) {
+    ColorLayer* veil = addMask(layer, alpha);
+    veil->setContentSize({DesignWidth, DesignHeight});
+    return veil;
+}
+
 Action GameUIHelp::getAnimation(std::string_view pattern, int count) {
     return animate(findPictures(pattern, 0, count - 1), 1.0f / 24);
 }

@@ -16,6 +16,8 @@ ColorLayer* addMask(Node* layer, std::uint8_t alpha = 225);
 inline ColorLayer* addLucencyMask(Node* layer) {
     return addMask(layer, 0);
 }
+/// A veil of the design size, whatever the screen's.
+ColorLayer* addDesignMask(Node* layer, std::uint8_t alpha = 200);
 
 inline void showNoEnoughDiamond() {}
 

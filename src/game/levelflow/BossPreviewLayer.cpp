@@ -2,21 +2,17 @@
 
 #include "engine/skeleton/Skeleton.h"
 #include "engine/ui/ui.h"
+#include "game/enemies/LevelScript.h"
 #include "game/foundation/BossInfoManager.h"
 #include "game/foundation/GameSkeletonCache.h"
 #include "game/foundation/foundation.h"
 #include "game/meta/RewardNode.h"
 
 namespace belmivo {
-namespace {
-
-constexpr int ScriptEnemyColumn = 1;
-
-} // namespace
 
 void BossPreviewLayer::init(int level) {
     GameUIHelp::addMask(this);
-    root = add<Layout>({.at = {visibleSize().width / 2, visibleSize().height / 2}}, "boss_preview.csb");
+    root = add<Layout>({.at = visibleSize().center()}, "boss_preview.csb");
     root->setScaleY(0.01f);
     root->run(scaleTo(0.2f, 1));
     root->child(LockTag)->setVisible(false);
@@ -38,8 +34,7 @@ void BossPreviewLayer::init(int level) {
 }
 
 void BossPreviewLayer::createBoss(int bossLevel) {
-    const CSVParser::Csv& script = loadTable(numbered("data/levelData%d.csv", bossLevel));
-    bossId = GameSkeletonCache::readBossType(script[script.size() - 1], ScriptEnemyColumn);
+    bossId = readScriptBoss(numbered("data/levelData%d.csv", bossLevel));
     root->add<Skeleton>({.at = {-132, 149}, .scale = 0.5f},
                         GameSkeletonCache::getInstance().getBossSkeletonOfType(bossId));
 }
@@ -81,7 +76,7 @@ std::string BossPreviewLayer::getRewardIconNameById(int id) {
 }
 
 void BossPreviewLayer::createMaskLayer() {
-    GameUIHelp::addMask(this, 200)->setContentSize({DesignWidth, DesignHeight});
+    GameUIHelp::addDesignMask(this);
 }
 
 } // namespace belmivo

@@ -19,11 +19,6 @@ constexpr std::size_t SlidingBosses = 5; ///< the later ones fly
 constexpr float DistantOpacity = 170;
 constexpr float SwingRate = 0.1f; ///< of the ease between the front and the screen's edge
 
-/// A point given in shares of the screen.
-Vec2 onScreen(float across, float up) {
-    return {visibleSize().width * across, visibleSize().height * up};
-}
-
 /// Whether this is the first parade of the save, which it then records.
 bool takeFirstShow() {
     if (!userDataManager().isFirstShowBossRush())
@@ -38,7 +33,7 @@ bool takeFirstShow() {
 void BossRushLayer::init() {
     GameUIHelp::addMask(this);
     initBossRushInfo();
-    add<Sprite>({.at = onScreen(0.5f, 0), .anchor = {0.5f, 0}}, "bg/boss_rush_bg.jpg");
+    add<Sprite>({.at = visibleSize().at(0.5f, 0), .anchor = {0.5f, 0}}, "bg/boss_rush_bg.jpg");
     createSkipButton();
     creatMainUI();
     skipButton->setVisible(!takeFirstShow());
@@ -90,7 +85,7 @@ void BossRushLayer::creatMainUI() {
                                 skeletons.getBossRushEffectUp());
     upperEffect->setOpacity(100);
 
-    addBoss(0, {.at = onScreen(0.5f, 0.6f)});
+    addBoss(0, {.at = visibleSize().at(0.5f, 0.6f)});
     addWaitingBoss();
     showBoss();
 }
@@ -101,7 +96,7 @@ void BossRushLayer::addBoss(std::size_t turn, const Placing& placing) {
 }
 
 void BossRushLayer::addWaitingBoss() {
-    addBoss(current + 1, {.at = onScreen(1, 0.7f) - Vec2{100, 0}, .visible = false});
+    addBoss(current + 1, {.at = visibleSize().at(1, 0.7f) - Vec2{100, 0}, .visible = false});
 }
 
 void BossRushLayer::showBoss() {
@@ -125,9 +120,9 @@ void BossRushLayer::changeBoss() {
     const float recede = 0.4f * turns[current].moveTime;
     Skeleton* leaving = bossNodes[bossNodes.size() - 2];
     leaving->run(
-        spawn(easeIn(moveTo(swing, onScreen(0, 0.65f)), SwingRate), fadeTo(swing, DistantOpacity),
+        spawn(easeIn(moveTo(swing, visibleSize().at(0, 0.65f)), SwingRate), fadeTo(swing, DistantOpacity),
               scaleTo(swing, 0.7f)),
-        spawn(moveTo(recede, onScreen(0, 0.7f) + Vec2{100, 0}), scaleTo(recede, 0.5f)),
+        spawn(moveTo(recede, visibleSize().at(0, 0.7f) + Vec2{100, 0}), scaleTo(recede, 0.5f)),
         [this, leaving] { std::erase(bossNodes, leaving); }, removeSelf());
 
     const Turn& next = turns[current + 1];
@@ -135,8 +130,8 @@ void BossRushLayer::changeBoss() {
     coming->setScale(0.5f);
     coming->setOpacity(DistantOpacity);
     coming->setVisible(true);
-    coming->run(wait(next.nextDelay), spawn(moveTo(0.4f * next.nextMoveTime, onScreen(1, 0.65f)), scaleTo(swing, 0.7f)),
-                spawn(easeIn(moveTo(swing, onScreen(0.5f, 0.6f)), SwingRate), fadeTo(swing, 255), scaleTo(swing, 1)),
+    coming->run(wait(next.nextDelay), spawn(moveTo(0.4f * next.nextMoveTime, visibleSize().at(1, 0.65f)), scaleTo(swing, 0.7f)),
+                spawn(easeIn(moveTo(swing, visibleSize().at(0.5f, 0.6f)), SwingRate), fadeTo(swing, 255), scaleTo(swing, 1)),
                 [this] { arrive(); });
 }
 

@@ -118,9 +118,10 @@ void ChooseLevelLayer::initSpecialLevelNode(Sprite* node, int index) {
 }
 
 void ChooseLevelLayer::initUltimateBossNode() {
-    if (userDataManager().getCompleteLevel() <= 34)
+    constexpr int UltimateBossLevel = 36;
+    if (stateOf(UltimateBossLevel) == LevelState::Locked)
         return;
-    Node* node = root->child(36);
+    Node* node = root->child(UltimateBossLevel);
     node->setVisible(false);
     add<Skeleton>({.at = root->getPosition() + node->getPosition()}, "spine/ultimate_boss.json",
                   "spine/ultimate_boss.atlas")

@@ -19,10 +19,7 @@ constexpr float SideButtonHeight = 0.89f; ///< a share of the screen
 constexpr float TapSlack = 20;
 constexpr int LevelsForWheel = 2;
 constexpr int LevelsForNextDifficulty = 24;
-
-bool isClaimable(int row) {
-    return achievementStatus(row).state == AchievementStatus::Claimable;
-}
+constexpr int LastLoginStage = 100;
 
 } // namespace
 
@@ -151,7 +148,7 @@ void ChooseLevelMenuLayer::checkAchieveMent() {
     const AchievementStatus stars = achievementStatus(StarsAchievement);
     const bool hasStars =
         stars.state != AchievementStatus::Finished && userDataManager().getAllLevelStarNum() >= stars.goal;
-    const bool hasGift = achievementStage(userData(), LoginAchievement) <= 100 && checkHasLogoReward();
+    const bool hasGift = achievementStage(userData(), LoginAchievement) <= LastLoginStage && checkHasLogoReward();
     achievementDot->setVisible(std::ranges::any_of(plainRows, isClaimable) || hasStars || hasGift ||
                                checkHasEvolveReward());
 }

@@ -3,14 +3,14 @@
 #include "game/battle/BattleRules.h"
 #include "game/battle/FightScene.h"
 #include "game/battle/GuideLayer.h"
+#include "game/enemies/LevelScript.h"
+#include "game/foundation/BossInfoManager.h"
 #include "game/foundation/foundation.h"
 #include "game/levelflow/PreviewBulletShooter.h"
 
 namespace belmivo {
 
 namespace {
-
-constexpr int BossIdColumn = 1;
 
 /// Where the words end in each language: the combat label's, and the one before a special level's reward.
 struct WordEnds {
@@ -110,10 +110,8 @@ std::string PrepareLayer::getLevelName() const {
     if (campaign && g_GameInfo.level % LevelsPerChapter != 0)
         return localized(TextDictionary, "level_name_%d", g_GameInfo.level);
 
-    const auto& script =
-        loadTable(numbered("data/bossLv_%d.csv", campaign ? g_GameInfo.level / LevelsPerChapter : g_GameInfo.level));
-    const int boss = script[script.size() - 1].intAt(BossIdColumn);
-    return localized(BossInfoDictionary, "boss_name_[%d]", boss);
+    const int challenge = campaign ? g_GameInfo.level / LevelsPerChapter : g_GameInfo.level;
+    return BossInfoManager::getInstance().getBossName(readScriptBoss(numbered("data/bossLv_%d.csv", challenge)));
 }
 
 void PrepareLayer::initBtn() {
@@ -166,7 +164,7 @@ void PrepareLayer::checkGuide() {
 }
 
 void PrepareLayer::createMaskLayer() {
-    GameUIHelp::addMask(this, 200)->setContentSize({DesignWidth, DesignHeight});
+    GameUIHelp::addDesignMask(this);
 }
 
 } // namespace belmivo

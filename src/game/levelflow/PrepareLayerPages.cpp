@@ -4,6 +4,7 @@
 #include "game/foundation/GameSkeletonCache.h"
 #include "game/foundation/foundation.h"
 #include "game/levelflow/PreviewBulletShooter.h"
+#include "game/meta/EquipmentRules.h"
 
 namespace belmivo {
 
@@ -86,11 +87,12 @@ void PrepareLayer::initArmouredInfoNode() {
 void PrepareLayer::updateArmouredInfo() {
     if (currentPage == 0)
         return;
-    const auto row = userDataManager().getEqumentDataById(equipmentId(ArmouredKind, currentPage));
+    const int id = equipmentId(ArmouredKind, currentPage);
+    const auto row = userDataManager().getEqumentDataById(id);
     const int stars = row.intAt(EquipmentColumn::Star);
-    infoPanel->child<Sprite>(IconTag)->setPicture(numbered("icon/armoured_%d.png", currentPage));
+    infoPanel->child<Sprite>(IconTag)->setPicture(equipmentIcon(id));
     infoPanel->child<Label>(NameTag)->setText(row[EquipmentColumn::Name]);
-    infoPanel->child<Sprite>(FrameTag)->setPicture(numbered("equipment_layer/icon_frame_%d.png", stars));
+    infoPanel->child<Sprite>(FrameTag)->setPicture(equipmentFrame(stars));
     infoPanel->child<Label>(DescriptionTag)->setText(localized(TestDictionary, "equment_des[%d]", currentPage - 1));
     for (int i = 0; i < MaxStars; ++i)
         infoPanel->child(FirstStarTag + i)->setVisible(i < stars);

@@ -15,10 +15,8 @@ public:
 
     void init();
     void updateAchievement(int row);
-    static bool checkGetLoginEnable() {
-        return achievementStatus(LoginAchievement).state == AchievementStatus::Claimable;
-    }
-    void createMaskLayer() { addDesignVeil(DimVeil); }
+    static bool checkGetLoginEnable() { return isClaimable(LoginAchievement); }
+    void createMaskLayer() { GameUIHelp::addDesignMask(this); }
 
     // The rows by their place in the save record.
     void updateAchievement_1() { updateAchievement(UpgradesAchievement); }

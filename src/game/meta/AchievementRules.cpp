@@ -67,6 +67,10 @@ AchievementStatus achievementStatus(int row) {
     return status;
 }
 
+bool isClaimable(int row) {
+    return achievementStatus(row).state == AchievementStatus::Claimable;
+}
+
 int claimAchievement(int row) {
     UserData& record = userData();
     const int reward = achievementStatus(row).reward;

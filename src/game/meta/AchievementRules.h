@@ -53,6 +53,7 @@ struct AchievementStatus {
 };
 
 AchievementStatus achievementStatus(int row);
+bool isClaimable(int row);
 /// Pays a claimable row and moves it on. Returns the diamonds paid; does not save.
 int claimAchievement(int row);
 

@@ -12,7 +12,7 @@ namespace belmivo {
 void EquipmentLayer::init(int listKind) {
     registerNotification();
     kind = listKind;
-    openLayout("equment_layer.csb", {columnLeft(), (visibleSize().height - DesignHeight) / 2});
+    openLayout("equment_layer.csb", {columnOffset(), (visibleSize().height - DesignHeight) / 2});
     setText(TitleTag, localized(UiTextDictionary, "equ_title_%d", kind));
 
     auto* upgradeButton = root->child<Button>(UpgradeTag);

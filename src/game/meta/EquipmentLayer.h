@@ -14,7 +14,7 @@ public:
     enum Tag { TitleTag = 100, UpgradeTag, PanelTag, CloseTag };
 
     void init(int kind);
-    void createMaskLayer() { addDesignVeil(DimVeil); }
+    void createMaskLayer() { GameUIHelp::addDesignMask(this); }
 
     /// By model - 1.
     std::array<EqumentNode*, ModelsPerKind> rows{};

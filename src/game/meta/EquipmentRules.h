@@ -35,7 +35,7 @@ inline constexpr auto upgrad_cost = [] {
 
 /// Tracks stay below this level, which is also the boss level whose defeat lifts the limit.
 constexpr int trackLimit(int easyLevelsWon) {
-    return easyLevelsWon - easyLevelsWon % 3 + 3;
+    return easyLevelsWon - easyLevelsWon % LevelsPerChapter + LevelsPerChapter;
 }
 
 } // namespace belmivo

@@ -13,7 +13,7 @@ public:
     void init();
     /// Tells which level must be won before the track can rise.
     void clickUpTipBtn(int track);
-    void createMaskLayer() { addDesignVeil(0); }
+    void createMaskLayer() { GameUIHelp::addDesignMask(this, 0); }
 
     Node* rowOf(int track) const { return root->child(RowsTag)->child(track); }
 

@@ -13,7 +13,7 @@ void ExplainLayer::init() {
     onButton(CloseTag, [this] { clickCloseBtn(); });
     int line = 0;
     for (const int y : g_GameInfo.language == Dutch ? dutchHeights : heights) {
-        auto* label = add<Label>({.at = {columnLeft() + 370, y}, .z = 100},
+        auto* label = add<Label>({.at = {columnOffset() + 370, y}, .z = 100},
                                  localized(TestDictionary, "explain_str[%d]", line++), "bmfont/game_1.ttf", 26);
         label->setContentSize({550, 110});
         label->setAlignment(Align::Left);

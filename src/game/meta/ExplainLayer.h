@@ -10,7 +10,7 @@ public:
     enum Tag { OkTag = 100, CloseTag };
 
     void init();
-    void createMaskLayer() { addDesignVeil(DimVeil); }
+    void createMaskLayer() { GameUIHelp::addDesignMask(this); }
 
 private:
     void clickOkBtn() { closeWithClick(); }

@@ -20,7 +20,7 @@ std::string itemIcon(int id) {
 
 void FortuneWheelLayer::init() {
     createMaskLayer();
-    root = add<Layout>({.at = {columnLeft(), 0}}, "fortune_wheel_layer.csb");
+    root = add<Layout>({.at = {columnOffset(), 0}}, "fortune_wheel_layer.csb");
     setText(TitleTag, localized(UiTextDictionary, "lottery_title"));
     onButton(BackTag, [this] { clickBackBtn(); });
     onButton(SpinTag, [this] { clickLotteryBtn(); });

@@ -12,7 +12,7 @@ public:
 
     /// The id is a Kind or an equipment id.
     void init(int id, int count);
-    void createMaskLayer() { addDesignVeil(DimVeil); }
+    void createMaskLayer() { GameUIHelp::addDesignMask(this); }
     static std::string getItemIconName(int kind);
     static std::string getEqumentIconName(int id) { return equipmentIcon(id); }
 

@@ -15,10 +15,6 @@ void ModalLayer::unfoldPopUp(std::string_view file, float height) {
     unfold(root);
 }
 
-void ModalLayer::addDesignVeil(std::uint8_t alpha) {
-    GameUIHelp::addMask(this, alpha)->setContentSize({DesignWidth, DesignHeight});
-}
-
 void ModalLayer::closeWithClick() {
     playClick();
     removeFromParent();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/ui/ui.h"
+#include "game/foundation/GameUIHelp.h"
 #include "game/game.h"
 
 namespace belmivo {
@@ -12,18 +13,11 @@ public:
     Node* root = nullptr;
 
 protected:
-    static constexpr std::uint8_t DimVeil = 200;
-
-    /// Where the 720-wide column of a full-screen layout begins.
-    static float columnLeft() { return (visibleSize().width - DesignWidth) / 2; }
-
     /// Adds the veil and, over it, the layout with its origin at the point.
     void openLayout(std::string_view file, Vec2 at);
-    void openScreen(std::string_view file) { openLayout(file, {columnLeft(), 0}); }
+    void openScreen(std::string_view file) { openLayout(file, {columnOffset(), 0}); }
     /// For a layout that is built around its origin. `height` is a share of the screen's.
     void unfoldPopUp(std::string_view file, float height = 0.5f);
-    /// A veil of the design size, whatever the screen's.
-    void addDesignVeil(std::uint8_t alpha);
 
     void setText(int tag, std::string_view text) { root->child<Label>(tag)->setText(text); }
     void onButton(int tag, std::function<void()> action) { onRelease(root->child<Button>(tag), std::move(action)); }

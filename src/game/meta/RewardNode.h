@@ -11,7 +11,7 @@ public:
 
     /// The id is DiamondsId, or an equipment id, whose count is ignored.
     void init(int id, int count);
-    void createMaskLayer() { addDesignVeil(0); }
+    void createMaskLayer() { GameUIHelp::addDesignMask(this, 0); }
     static std::string getRewardIconNameById(int id);
 
 private:

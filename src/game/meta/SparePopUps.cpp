@@ -1,7 +1,5 @@
 #include "game/meta/SparePopUps.h"
 
-#include "game/foundation/GameUIHelp.h"
-
 namespace belmivo {
 
 void GameMessageBox::init() {

@@ -12,7 +12,7 @@ public:
 
     void init();
     void setMessageText(std::string_view text) { setText(MessageTag, text); }
-    void createMaskLayer() { addDesignVeil(DimVeil); }
+    void createMaskLayer() { GameUIHelp::addDesignMask(this); }
 
 private:
     void clickCancelBtn() { removeFromParent(); }
@@ -23,7 +23,7 @@ private:
 class NeedMoreMoneyTip : public ModalLayer {
 public:
     void init(int);
-    void createMaskLayer() { addDesignVeil(0); }
+    void createMaskLayer() { GameUIHelp::addDesignMask(this, 0); }
 };
 
 } // namespace belmivo

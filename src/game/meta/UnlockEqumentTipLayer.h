@@ -12,7 +12,7 @@ public:
     static constexpr int PriceTag = 100;
 
     void init(int id);
-    void createMaskLayer() { addDesignVeil(DimVeil); }
+    void createMaskLayer() { GameUIHelp::addDesignMask(this); }
 
 private:
     void clickOkBtn();

@@ -25,7 +25,7 @@ public:
     /// The piece must have fewer than MaxStars.
     void init(int id);
     void checkGuide();
-    void createMaskLayer() { addDesignVeil(DimVeil); }
+    void createMaskLayer() { GameUIHelp::addDesignMask(this); }
 
 private:
     void initUI();
