@@ -16,6 +16,8 @@ namespace {
 
 constexpr std::string_view BarAtlas = "spine/choose_level_menu.atlas";
 constexpr float SideButtonHeight = 0.89f; ///< a share of the screen
+/// Above the veils of the screens that the menu opens, where the player needs to see the balances change.
+constexpr int TopBarZ = 1;
 constexpr float TapSlack = 20;
 constexpr int LevelsForWheel = 2;
 constexpr int LevelsForNextDifficulty = 24;
@@ -24,7 +26,7 @@ constexpr int LastLoginStage = 100;
 } // namespace
 
 void ChooseLevelMenuLayer::init() {
-    topBar = add<Skeleton>({.at = visibleSize().at(0.5f, 1)}, "spine/choose_level_menu_up.json", BarAtlas);
+    topBar = add<Skeleton>({.at = visibleSize().at(0.5f, 1), .z = TopBarZ}, "spine/choose_level_menu_up.json", BarAtlas);
     topBar->setSkin("btn_off");
     topBar->play("animation");
 

@@ -39,6 +39,16 @@ TEST_F(Doors, BarsOpenTheirScreens) {
     EXPECT_TRUE(findNode<SettingLayer>());
 }
 
+TEST_F(Doors, TheBalanceStaysInViewWhileItIsSpent) {
+    openMap([](UserData& record) { record.diamonds = 130; });
+    tap(bone("menu_ame"));
+    runFor(1);
+    const auto& screen = the<EquipmentUpgradLayer>();
+    tap(screen.rowOf(AttackTrack)->child(EquipmentUpgradLayer::UpgradeTag));
+    EXPECT_EQ(menu().diamondCounter->getText(), "30");
+    EXPECT_EQ(menu().getChildren().back().get(), menu().topBar) << "it is drawn last, over the screen's veil";
+}
+
 TEST_F(Doors, SlotsOpenWithProgressOnEasy) {
     constexpr int lockTags[] = {134, 135, 116, 117};
     for (const auto& [levelsWon, openSlots] : {std::pair{0, 0}, {1, 2}, {2, 2}, {3, 3}, {8, 3}, {9, 4}}) {

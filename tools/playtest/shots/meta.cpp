@@ -1,5 +1,6 @@
 // Equipment, upgrades, the wheel, achievements and the small dialogs, with a row in each of its states.
 #include "game/foundation/foundation.h"
+#include "game/levelflow/ChooseLevelMenuLayer.h"
 #include "game/levelflow/ChooseLevelScene.h"
 #include "game/meta/AchievementLayer.h"
 #include "game/meta/EquipmentLayer.h"
@@ -22,6 +23,16 @@ Screen& open(Studio& studio, Args... args) {
     auto& scene = studio.showScene<ChooseLevelScene>();
     studio.runFor(1);
     Screen* screen = scene.template add<Screen>({.z = ChooseLevelScene::EquipmentZ}, args...);
+    studio.runFor(0.8f);
+    return *screen;
+}
+
+/// The same for the screens that lie inside the menu, under its top bar.
+template <class Screen>
+Screen& openInMenu(Studio& studio) {
+    auto& scene = studio.showScene<ChooseLevelScene>();
+    studio.runFor(1);
+    Screen* screen = scene.menuLayer->add<Screen>();
     studio.runFor(0.8f);
     return *screen;
 }
@@ -49,7 +60,7 @@ void shootEquipment(Studio& studio) {
 
 void shootUpgrades(Studio& studio) {
     std::ranges::copy(std::array{24, 17, 25, 3, 0}, userData().equLevel);
-    auto& screen = open<EquipmentUpgradLayer>(studio);
+    auto& screen = openInMenu<EquipmentUpgradLayer>(studio);
     studio.shoot("upgrades");
     tapAndShoot(studio, screen.rowOf(MissileTrack)->child(EquipmentUpgradLayer::UpgradeTag), "upgrade_bought");
     tapAndShoot(studio, screen.rowOf(DefenceTrack)->child(EquipmentUpgradLayer::UpgradeTag), "upgrade_capped");
@@ -59,7 +70,7 @@ void shootUpgrades(Studio& studio) {
 
 void shootWheel(Studio& studio) {
     userData().isFreeLottery = true;
-    auto& wheel = open<FortuneWheelLayer>(studio);
+    auto& wheel = openInMenu<FortuneWheelLayer>(studio);
     tapAndShoot(studio, wheel.root->child(FortuneWheelLayer::FirstIconTag + 1), "wheel");
     tapAndShoot(studio, wheel.root->child(FortuneWheelLayer::SpinTag), "wheel_spinning");
     studio.awaitNode<ItemBox>();
@@ -75,7 +86,7 @@ void shootAchievements(Studio& studio) {
     record.loginDay = 1;
     achievementStage(record, EvolveAchievement) = 4;
     achievementStage(record, KillsAchievement) = 2;
-    auto* list = open<AchievementLayer>(studio).root->child<ListView>(AchievementLayer::ListTag);
+    auto* list = openInMenu<AchievementLayer>(studio).root->child<ListView>(AchievementLayer::ListTag);
     studio.shoot("achievements");
     list->setScroll(list->getScrollLimit());
     studio.shoot("achievements_end");
