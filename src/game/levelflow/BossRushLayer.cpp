@@ -130,9 +130,10 @@ void BossRushLayer::changeBoss() {
     coming->setScale(0.5f);
     coming->setOpacity(DistantOpacity);
     coming->setVisible(true);
-    coming->run(wait(next.nextDelay), spawn(moveTo(0.4f * next.nextMoveTime, visibleSize().at(1, 0.65f)), scaleTo(swing, 0.7f)),
-                spawn(easeIn(moveTo(swing, visibleSize().at(0.5f, 0.6f)), SwingRate), fadeTo(swing, 255), scaleTo(swing, 1)),
-                [this] { arrive(); });
+    coming->run(
+        wait(next.nextDelay), spawn(moveTo(0.4f * next.nextMoveTime, visibleSize().at(1, 0.65f)), scaleTo(swing, 0.7f)),
+        spawn(easeIn(moveTo(swing, visibleSize().at(0.5f, 0.6f)), SwingRate), fadeTo(swing, 255), scaleTo(swing, 1)),
+        [this] { arrive(); });
 }
 
 void BossRushLayer::arrive() {

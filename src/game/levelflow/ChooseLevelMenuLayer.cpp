@@ -26,7 +26,8 @@ constexpr int LastLoginStage = 100;
 } // namespace
 
 void ChooseLevelMenuLayer::init() {
-    topBar = add<Skeleton>({.at = visibleSize().at(0.5f, 1), .z = TopBarZ}, "spine/choose_level_menu_up.json", BarAtlas);
+    topBar =
+        add<Skeleton>({.at = visibleSize().at(0.5f, 1), .z = TopBarZ}, "spine/choose_level_menu_up.json", BarAtlas);
     topBar->setSkin("btn_off");
     topBar->play("animation");
 

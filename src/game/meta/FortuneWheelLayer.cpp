@@ -100,6 +100,17 @@ void FortuneWheelLayer::resetEqumentInfo() {
     }
 }
 
+void FortuneWheelLayer::setEqumentWeight(int weight) {
+    for (const int slot : EquipmentSlots)
+        prizes[slot].weight = weight;
+}
+
+void FortuneWheelLayer::initEqumentWeight() {
+    const WheelPrizes table = loadWheelPrizes();
+    for (const int slot : EquipmentSlots)
+        prizes[slot].weight = table[slot].weight;
+}
+
 void FortuneWheelLayer::clickBackBtn() {
     if (idle)
         closeWithClick();

@@ -28,6 +28,10 @@ public:
     bool isIdle() const { return idle; }
     /// The id of the last prize drawn; -1 before the first spin.
     int getRewardId() const { return selectedId; }
+    /// Gives each of the four equipment slots this weight, in place of the table's.
+    void setEqumentWeight(int weight);
+    /// Takes their weights from the table again.
+    void initEqumentWeight();
 
     WheelPrizes prizes;
     Sprite* selectBox = nullptr;

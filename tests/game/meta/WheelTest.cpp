@@ -111,6 +111,15 @@ TEST_F(Wheel, EverySlotTellsItsPrizeOnAWideScreen) {
     }
 }
 
+TEST_F(Wheel, EquipmentWeightsCanBeReplacedAndRestored) {
+    const int total = totalWeight(open<Screen>().prizes);
+    wheel().setEqumentWeight(0);
+    for (int slot = 0; slot < WheelSlotCount; ++slot)
+        EXPECT_EQ(wheel().prizes[slot].weight == 0, isEquipmentSlot(slot)) << slot;
+    wheel().initEqumentWeight();
+    EXPECT_EQ(totalWeight(wheel().prizes), total);
+}
+
 TEST_F(Wheel, DrawsFollowTheWeightsAndPaidSpinsLoseOnceAllIsOwned) {
     for (int kind = ArmouredKind; kind <= ShieldKind; ++kind)
         for (int model = 1; model <= ModelsPerKind; ++model)
