@@ -13,6 +13,9 @@ void playLevel(const support::HostSettings& settings, Report& report, Battle bat
 /// From a new save to the end of everything, or of that many chapters, by touches alone. Prints the curve.
 void playCampaign(const support::HostSettings& settings, Report& report, std::optional<int> chapters);
 
+/// Random taps, drags, backgrounding and relaunches for that many minutes of game time. Prints the screens reached.
+void playMonkey(const support::HostSettings& settings, Report& report, int minutes);
+
 /// A PNG of every screen of the named areas, or of all when none is named.
 void takeShots(const support::HostSettings& settings, Report& report, const std::string& folder,
                const std::vector<std::string>& areas);

@@ -42,6 +42,11 @@ int main(int argc, char** argv) {
     campaign->add_option("--chapters", chapters, "Stop after this many, of 39")->check(CLI::Range(1, 39));
     campaign->callback([&] { playCampaign(settings, report, chapters); });
 
+    int minutes = 10;
+    auto* monkey = app.add_subcommand("monkey", "Random touches and relaunches, from saves at random stages");
+    monkey->add_option("--minutes", minutes, "Of game time")->check(CLI::PositiveNumber)->capture_default_str();
+    monkey->callback([&] { playMonkey(settings, report, minutes); });
+
     std::string folder;
     std::vector<std::string> areas;
     auto* shots = app.add_subcommand("shots", "A PNG of every screen, through the real renderer");
