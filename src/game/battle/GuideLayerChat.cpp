@@ -116,8 +116,7 @@ void GuideLayer::showWarning() {
 
 void GuideLayer::playGetArmouredTip() {
     auto* tip = add<Skeleton>({.at = Middle}, "spine/change_armoured.json", "spine/change_armoured.atlas");
-    if (g_GameInfo.language <= Portuguese)
-        tip->setSkin(languageSkin());
+    tip->setSkin(languageSkin());
     tip->play("animation");
 }
 
