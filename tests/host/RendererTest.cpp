@@ -11,9 +11,10 @@ protected:
     static ColorLayer* addBox(Node* parent, Color color, const Rect& box, int z = 0) {
         return parent->add<ColorLayer>({.at = box.origin(), .z = z}, color, box.size());
     }
-    static ClippingNode* addClip(Node* parent, const Rect& opening, bool inverted = false) {
+    static ClippingNode* addClip(Node* parent, const Rect& opening, int copies, bool inverted = false) {
         const auto stencil = create<DrawNode>();
-        stencil->drawRect(opening);
+        for (int copy = 0; copy < copies; ++copy)
+            stencil->drawRect(opening);
         auto* clip = parent->add<ClippingNode>({}, stencil);
         clip->setInverted(inverted);
         return clip;
@@ -48,17 +49,22 @@ TEST_F(Rendering, NormalAndAdditiveBlendingShareARun) {
 }
 
 TEST_F(Rendering, ClipsNestAndInvertAndLeaveNoTrace) {
-    auto* outer = addClip(scene(), {100, 100, 300, 300});
-    addClip(outer, {200, 200, 400, 100}, true)->add<ColorLayer>({}, Red);
-    addBox(outer, Green, {350, 0, 200, 500});
-    addBox(addClip(scene(), {0, 0, 720, 150}), Blue, {0, 0, 150, 500});
-
     const std::pair<Vec2, Color> expected[] = {
         {{180, 180}, Red},   {{250, 250}, Black}, {{500, 250}, Black}, {{500, 350}, Black},
         {{375, 250}, Green}, {{50, 50}, Blue},    {{120, 120}, Blue},  {{120, 180}, Red},
     };
-    for (const auto& [point, color] : expected)
-        EXPECT_EQ(colorAt(point), color) << testing::PrintToString(point);
+    // A lone rectangle is clipped by the scissor, and anything more by the stencil.
+    for (const int copies : {1, 2}) {
+        scene()->removeAllChildren();
+        auto* outer = addClip(scene(), {100, 100, 300, 300}, copies);
+        addClip(outer, {200, 200, 400, 100}, copies, true)->add<ColorLayer>({}, Red);
+        addBox(outer, Green, {350, 0, 200, 500});
+        addBox(addClip(scene(), {0, 0, 720, 150}, copies), Blue, {0, 0, 150, 500});
+
+        EXPECT_EQ(frame().runs.back().state.scissor.has_value(), copies == 1);
+        for (const auto& [point, color] : expected)
+            EXPECT_EQ(colorAt(point), color) << testing::PrintToString(point) << " with " << copies;
+    }
 }
 
 TEST_F(Rendering, AnAlphaThresholdClipsToThePicturesShape) {

@@ -44,6 +44,22 @@ void extendRuns(DrawList& list, const DrawState& state, std::uint32_t quads) {
     list.runs.back().quadCount += quads;
 }
 
+/// When the last quad is an upright rectangle, takes it off the list and tells the area that it would have covered.
+std::optional<Rect> takeBackRectangle(DrawList& list) {
+    const auto quad = list.vertices.end() - 4;
+    const Vec2 first = quad[0].position, opposite = quad[2].position;
+    if (quad[1].position != Vec2{opposite.x, first.y} || quad[3].position != Vec2{first.x, opposite.y})
+        return std::nullopt;
+
+    const Rect area{std::min(first.x, opposite.x), std::min(first.y, opposite.y), std::abs(opposite.x - first.x),
+                    std::abs(opposite.y - first.y)};
+    const Rect covered = overlap(area, list.runs.back().state.scissor.value_or(area));
+    list.vertices.erase(quad, list.vertices.end());
+    if (--list.runs.back().quadCount == 0)
+        list.runs.pop_back();
+    return covered;
+}
+
 } // namespace
 
 void Canvas::begin(Size visibleSize) {
@@ -129,7 +145,15 @@ void Canvas::masked(const Drawing& stencil, bool inverted, float alphaThreshold,
     };
 
     const Drawing& opening = inverted ? screen : stencil;
+    const std::uint32_t quadsBefore = quadCount(*layer_);
     pass(Paint::RaiseStencil, outside, opening);
+    // A mask that turns out to be one rectangle, as a beam's is, needs no passes over the stencil.
+    if (!inverted && alphaThreshold == 0 && quadCount(*layer_) == quadsBefore + 1) {
+        if (const std::optional<Rect> area = takeBackRectangle(*layer_)) {
+            state_ = outer;
+            return scissored(*area, content);
+        }
+    }
     if (inverted)
         pass(Paint::LowerStencil, inside, stencil);
     pass(outer.paint, inside, content);
