@@ -8,6 +8,8 @@
 #include "game/foundation/PreloadLists.h"
 #include "game/levelflow/HomeLayer.h"
 
+#include <span>
+
 namespace belmivo {
 
 namespace {
@@ -16,10 +18,17 @@ constexpr int BarTag = 100;
 constexpr int TextTag = 101;
 constexpr std::string_view ProgressText = "Chargement...%d";
 
+void loadAhead(std::span<const std::string_view> pictures) {
+    for (const std::string_view file : pictures)
+        loadTextureAsync(file, [](const Texture*) {});
+}
+
 } // namespace
 
 void LoadingScene::init() {
-    add<Sprite>({.at = visibleSize().center()}, "logo.png")->run(wait(1.2f), fadeOut(0.5f), [this] {
+    auto* splash = add<Sprite>({.at = visibleSize().center()}, "logo.png");
+    splash->run(wait(1.2f), [] { loadAhead(LoadingScreenPictures); });
+    splash->run(wait(1.2f), fadeOut(0.5f), [this] {
         gameSound().playMusic("sound/loading.mp3");
         add<LoadingLayer>();
     });
@@ -68,6 +77,7 @@ void LoadingLayer::loadingCallBack() {
 }
 
 void LoadingLayer::addSound() {
+    loadAhead(LatePictures);
     schedule(&LoadingLayer::loadingSound, 0.1f);
 }
 

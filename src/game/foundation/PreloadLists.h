@@ -88,6 +88,15 @@ inline constexpr std::string_view res_png[] = {
     "sdk_layer.png",
 };
 
+/// What the loading screen itself shows. Decoded while the splash fades.
+inline constexpr std::string_view LoadingScreenPictures[] = {"bg/home_bg.jpg", "spine/logo.png"};
+
+/// Large enough to stall the screen that first needs them. Decoded while the sounds load, and no part of the progress.
+inline constexpr std::string_view LatePictures[] = {
+    "spine/boss/boss13.png", "map_landmarks.png",           "bg/boss_rush_bg.jpg",
+    "boss_rush_effect.png",  "spine/boss_rush_effect.png", "spine/light_skill.png",
+};
+
 inline constexpr std::string_view sound_effect[] = {
     "sound/boss_2_laser.mp3",
     "sound/boss_appear.mp3",
