@@ -93,7 +93,7 @@ inline constexpr std::string_view LoadingScreenPictures[] = {"bg/home_bg.jpg", "
 
 /// Large enough to stall the screen that first needs them. Decoded while the sounds load, and no part of the progress.
 inline constexpr std::string_view LatePictures[] = {
-    "spine/boss/boss13.png", "map_landmarks.png",           "bg/boss_rush_bg.jpg",
+    "spine/boss/boss13.png", "map_landmarks.png",          "bg/boss_rush_bg.jpg",
     "boss_rush_effect.png",  "spine/boss_rush_effect.png", "spine/light_skill.png",
 };
 

@@ -21,8 +21,8 @@ constexpr int BombTicks = 20 * 60;
 
 /// No one battle is the heaviest in every way. These came out on top among all battles with all five sets of gear.
 constexpr Load HeaviestLoads[]{
-    {{15, Hardest, false}, 5}, // pixels filled
-    {{11, Hardest, true}, 1},  // draw calls
+    {{21, Hardest, false}, 5}, // pixels filled
+    {{11, Hardest, true}, 3},  // draw calls
     {{8, Hardest, true}, 3},   // nodes and hits
 };
 
