@@ -17,6 +17,8 @@ namespace {
 
 /// Also bounds the memory of pictures that are decoded and not yet uploaded.
 constexpr std::size_t MaxDecoding = 6;
+/// A tick uploads no further texture once it has sent this many pixels, so that what is on screen keeps moving.
+constexpr float UploadPixelsPerTick = 1 << 20;
 
 struct TextureRequest {
     std::string file;
@@ -55,12 +57,15 @@ const Texture* textureOf(std::string_view file, const auto& decode) {
 }
 
 void startDecoding() {
-    const auto policy = platform().awaitTextures ? std::launch::deferred : std::launch::async;
     auto& requests = store().requests;
     for (std::size_t i = 0; i < std::min(requests.size(), MaxDecoding); ++i) {
-        if (!requests[i].image.valid())
-            requests[i].image =
-                std::async(policy, &GraphicsDevice::decode, platform().graphics, assetPath(requests[i].file));
+        auto& [file, done, image] = requests[i];
+        if (image.valid())
+            continue;
+        // What is deferred is decoded only when it is asked for, and a known texture never is.
+        const bool deferred = platform().awaitTextures || store().textures.contains(file);
+        image = std::async(deferred ? std::launch::deferred : std::launch::async, &GraphicsDevice::decode,
+                           platform().graphics, assetPath(file));
     }
 }
 
@@ -99,13 +104,18 @@ void loadTextureAsync(std::string_view file, std::function<void(const Texture*)>
 
 void deliverTextures() {
     auto& requests = store().requests;
-    for (std::size_t due = requests.size(); due > 0; --due) {
-        if (requests.front().image.wait_for(std::chrono::seconds(0)) == std::future_status::timeout)
+    float uploaded = 0;
+    for (std::size_t due = requests.size(); due > 0 && uploaded < UploadPixelsPerTick; --due) {
+        const auto status = requests.front().image.wait_for(std::chrono::seconds(0));
+        if (status == std::future_status::timeout)
             break;
         TextureRequest request = std::move(requests.front());
         requests.pop_front();
         startDecoding();
-        request.done(textureOf(request.file, [&request] { return request.image.get(); }));
+        const Texture* texture = textureOf(request.file, [&request] { return request.image.get(); });
+        if (texture && status == std::future_status::ready)
+            uploaded += texture->size.width * texture->size.height;
+        request.done(texture);
     }
 }
 

@@ -27,7 +27,11 @@ void loadAhead(std::span<const std::string_view> pictures) {
 
 void LoadingScene::init() {
     auto* splash = add<Sprite>({.at = visibleSize().center()}, "logo.png");
-    splash->run(wait(1.2f), [] { loadAhead(LoadingScreenPictures); });
+    // The splash stands still, so once it is up there is time to decode what the loading screen will ask for.
+    splash->run(wait(0.1f), [] {
+        loadAhead(LoadingScreenPictures);
+        loadAhead(res_png);
+    });
     splash->run(wait(1.2f), fadeOut(0.5f), [this] {
         gameSound().playMusic("sound/loading.mp3");
         add<LoadingLayer>();

@@ -88,7 +88,7 @@ inline constexpr std::string_view res_png[] = {
     "sdk_layer.png",
 };
 
-/// What the loading screen itself shows. Decoded while the splash fades.
+/// What the loading screen itself shows.
 inline constexpr std::string_view LoadingScreenPictures[] = {"bg/home_bg.jpg", "spine/logo.png"};
 
 /// Large enough to stall the screen that first needs them. Decoded while the sounds load, and no part of the progress.
