@@ -36,7 +36,7 @@ TEST_F(MalformedJsonTest, Layouts) {
                    {R"({"tag": 1.5})", "tag: expected an integer"},
                    {R"({"color": "#12345g"})", "expected a colour"},
                    {R"({"rotation": 1e300})", "expected a number from"}},
-                  loadLayout);
+                  [](const std::string& file) { create<Layout>(file); });
 }
 
 TEST_F(MalformedJsonTest, Skeletons) {

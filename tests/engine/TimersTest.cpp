@@ -69,11 +69,11 @@ TEST_F(Timers, AreKnownByTheirMemberAndRestartWhenSetAgain) {
     EXPECT_THAT(node->told, ElementsAre(-1, testing::FloatEq(0.1f)));
 }
 
-TEST_F(Timers, KeepTheirDelayAndCountAndMayBeSetAgainFromTheirOwnCall) {
-    node->schedule("thrice", {.interval = 0.1f, .times = 3, .delay = 0.5f}, noting());
+TEST_F(Timers, KeepTheirCountAndMayBeSetAgainFromTheirOwnCall) {
+    node->schedule("thrice", {.interval = 0.1f, .times = 3}, noting());
     node->scheduleOnce("once", 1, [this] { node->scheduleOnce("once", 0, noting()); });
     runFor(2);
-    EXPECT_THAT(fired, ElementsAre(30, 36, 42, 61));
+    EXPECT_THAT(fired, ElementsAre(6, 12, 18, 61));
 }
 
 TEST_F(Timers, ATickRunsTouchesActionsUpdatesTimersAndNothingThatItStarted) {

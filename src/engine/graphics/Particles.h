@@ -18,8 +18,6 @@ public:
     /// The file is read once for each launch. A missing file is logged, a malformed one throws DataError.
     explicit Particles(std::string_view file, Motion motion = Free);
 
-    /// Lets the living particles die away.
-    void stopEmitting() { emitting_ = false; }
     bool isFinished() const { return !emitting_ && particles_.empty(); }
     std::size_t getParticleCount() const { return particles_.size(); }
 

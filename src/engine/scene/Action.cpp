@@ -96,10 +96,6 @@ Action& Action::operator=(Action other) noexcept {
 
 Action::~Action() = default;
 
-float Action::getDuration() const {
-    return static_cast<float>(step_->duration);
-}
-
 Action Action::instant(std::function<void(Node&)> call) {
     return Action(std::make_unique<Instant>(std::move(call)));
 }
@@ -129,12 +125,6 @@ Action scaleTo(float seconds, float scale) {
 
 Action scaleTo(float seconds, float scaleX, float scaleY) {
     return gradual(seconds, [=](Node& node) { return scaling(node, {scaleX, scaleY}); });
-}
-
-Action scaleBy(float seconds, float factor) {
-    return gradual(seconds, [factor](Node& node) {
-        return scaling(node, Vec2{node.getScaleX(), node.getScaleY()} * factor);
-    });
 }
 
 Action rotateTo(float seconds, float degrees) {
@@ -178,10 +168,6 @@ Action blink(float seconds, int times) {
             blinking.setVisible(progress == 1 ? found : std::fmod(progress * static_cast<float>(times), 1.0f) > 0.5f);
         };
     });
-}
-
-Action tween(float seconds, std::function<void(float)> apply) {
-    return gradual(seconds, [apply](Node&) { return [apply](Node&, float progress) { apply(progress); }; });
 }
 
 Action wait(float seconds) {

@@ -29,7 +29,6 @@ public:
     Action& operator=(Action other) noexcept;
     ~Action();
 
-    float getDuration() const;
     Step& step() { return *step_; }
 
 private:
@@ -53,7 +52,6 @@ Action bezierBy(float seconds, const Bezier& offsets);
 
 Action scaleTo(float seconds, float scale);
 Action scaleTo(float seconds, float scaleX, float scaleY);
-Action scaleBy(float seconds, float factor);
 /// Turns the shorter way.
 Action rotateTo(float seconds, float degrees);
 Action rotateBy(float seconds, float degrees);
@@ -63,8 +61,6 @@ Action fadeOut(float seconds);
 Action tintTo(float seconds, Color color);
 /// Ends with the visibility that it found.
 Action blink(float seconds, int times);
-/// Calls `apply` with the progress, from 0 to 1.
-Action tween(float seconds, std::function<void(float)> apply);
 
 Action wait(float seconds);
 Action show();

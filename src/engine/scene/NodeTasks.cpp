@@ -39,7 +39,7 @@ class TimerTask final : public Task {
 public:
     TimerTask(Node& node, Timing timing, std::function<void(float)> call)
         : Task(node, Timed), timing_(timing), call_(std::move(call)),
-          left_(timing.delay > 0 ? timing.delay : timing.interval) {}
+          left_(timing.interval) {}
 
     void tick() override {
         ++ticksSinceCall_;

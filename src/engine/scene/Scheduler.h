@@ -19,7 +19,6 @@ struct Timing {
 
     float interval = 0;  ///< 0 is every tick
     int times = Endless; ///< calls in all
-    float delay = 0;     ///< until the first call; 0 is one interval
 };
 
 /// Names one of a node's timers: a text, or the member function that it calls.

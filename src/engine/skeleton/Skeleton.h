@@ -65,7 +65,6 @@ public:
     /// Cross-fades when `to` follows `from` on one track.
     void setMix(std::string_view from, std::string_view to, float seconds);
     void setTimeScale(float scale) { timeScale_ = scale; }
-    float getTimeScale() const { return timeScale_; }
 
     /// Bones, slot colours and attachments.
     void setToSetupPose();

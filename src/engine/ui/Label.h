@@ -22,10 +22,8 @@ public:
     const std::string& getText() const { return text_; }
     void setFont(std::string_view file);
     void setFontSize(float size);
-    float getFontSize() const { return fontSize_; }
     /// The node's own colour tints both the letters and their outline.
     void setTextColor(Color color) { textColor_ = color; }
-    Color getTextColor() const { return textColor_; }
     void setOutline(Color color, float width);
     void setAlignment(Align across, VerticalAlign down = VerticalAlign::Center);
     /// Gives the text a box, in which it wraps and shrinks to fit. A side of 0 follows the text.

@@ -18,10 +18,6 @@ private:
     std::string file_;
 };
 
-inline Ptr<Node> loadLayout(std::string_view file) {
-    return create<Layout>(file);
-}
-
 /// Gives the text of a key in a dictionary file, such as "json/ui_text.xml", in the player's language.
 using Translator = std::function<std::string(const std::string& dictionary, const std::string& key)>;
 

@@ -27,12 +27,6 @@ void ListView::addItem(Node* row) {
     length_ = top + box.height;
 }
 
-void ListView::removeAllItems() {
-    column_->removeAllChildren();
-    length_ = speed_ = 0;
-    setScroll(0);
-}
-
 float ListView::getScrollLimit() const {
     return std::max(length_ - getContentSize().height, 0.0f);
 }

@@ -13,7 +13,6 @@ public:
     /// Puts the row below the others, centred. The list places it by its content size, so set that first.
     void addItem(Node* row);
     const std::vector<Ptr<Node>>& getItems() const { return column_->getChildren(); }
-    void removeAllItems();
 
     /// How far the rows have moved up: 0 shows the first row at the top.
     float getScroll() const { return scroll_; }
