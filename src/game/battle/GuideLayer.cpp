@@ -1,6 +1,7 @@
 #include "game/battle/GuideLayer.h"
 
 #include "engine/skeleton/Skeleton.h"
+#include "game/foundation/GameUIHelp.h"
 
 namespace belmivo {
 namespace {
@@ -144,7 +145,7 @@ void GuideLayer::guideBack() {
     stopAllActions();
     setZOrder(HiddenZ);
     setOpacity(255);
-    arrow->setGlobalZ(10000);
+    arrow->setGlobalZ(AboveGuideZ);
     arrow->setPosition({640, 200});
 }
 

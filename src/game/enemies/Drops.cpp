@@ -3,6 +3,7 @@
 
 #include "game/enemies/Enemy.h"
 #include "game/player/Item.h"
+#include "game/foundation/GameUIHelp.h"
 
 namespace belmivo {
 
@@ -46,10 +47,9 @@ void EnemyLayer::dropSkillItem(int count, Vec2 position) {
 }
 
 void EnemyLayer::productArmouredItem() {
-    constexpr float AboveTheTutorial = 10000;
     Item* box = getItem();
     box->setItemInfo(Item::ArmourBox);
-    box->setGlobalZ(AboveTheTutorial);
+    box->setGlobalZ(AboveGuideZ);
     addChild(box, {.at = {DesignWidth / 2, DesignHeight}});
     liveItems.push_back(box);
     box->moveArmouredToHero();

@@ -11,6 +11,7 @@
 #include "game/foundation/GameSound.h"
 #include "game/foundation/Notifications.h"
 #include "game/foundation/UserDataManager.h"
+#include "game/foundation/GameUIHelp.h"
 
 namespace belmivo {
 namespace {
@@ -266,7 +267,7 @@ void Enemy::playEnemyBoom() {
 
     const Explosion explosion = explosionOf(pictureId);
     body->setScale(explosion.scale);
-    body->run(animate(findPictures(explosion.frames, 1, explosion.count), 1.0f / 24), [this] { boomEffectOver(); });
+    body->run(effectAnimation(explosion.frames, 1, explosion.count), [this] { boomEffectOver(); });
 }
 
 void Enemy::boomEffectOver() {

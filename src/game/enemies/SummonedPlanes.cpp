@@ -3,6 +3,7 @@
 
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyTable.h"
+#include "game/foundation/GameUIHelp.h"
 
 namespace belmivo {
 namespace {
@@ -146,7 +147,7 @@ void EnemyLayer::autoPlaneLineMove2(Enemy* plane) {
     };
     plane->setVisible(false);
     add<Sprite>({.at = plane->getPosition(), .scale = 2}, "bullet_effect/effect18/a1.png")
-        ->run(animate(findPictures("bullet_effect/effect18/a%d.png", 1, 10), 1.0f / 24), appear, removeSelf());
+        ->run(effectAnimation("bullet_effect/effect18/a%d.png", 1, 10), appear, removeSelf());
 }
 
 void EnemyLayer::createGhost(Enemy* plane) {

@@ -17,8 +17,8 @@ ColorLayer* GameUIHelp::addDesignMask(Node* layer, std::uint8_t alpha) {
     return veil;
 }
 
-Action GameUIHelp::getAnimation(std::string_view pattern, int count) {
-    return animate(findPictures(pattern, 0, count - 1), 1.0f / 24);
+Action effectAnimation(std::string_view pattern, int first, int last) {
+    return animate(findPictures(pattern, first, last), 1.0f / 24);
 }
 
 void unfold(Node* root) {

@@ -9,6 +9,12 @@ class Widget;
 
 namespace belmivo {
 
+/// The global z that lifts a node above the tutorial's overlay.
+inline constexpr float AboveGuideZ = 10000;
+
+/// Shows the pictures that a pattern names with `first` to `last`, at the usual 24 a second.
+Action effectAnimation(std::string_view pattern, int first, int last);
+
 namespace GameUIHelp {
 
 /// Makes a layer modal: lays a black veil under its children that swallows every touch. Returns the veil.
@@ -21,8 +27,9 @@ ColorLayer* addDesignMask(Node* layer, std::uint8_t alpha = 200);
 
 inline void showNoEnoughDiamond() {}
 
-/// The frames that a pattern names with 0 to count - 1, at 24 a second.
-Action getAnimation(std::string_view pattern, int count);
+inline Action getAnimation(std::string_view pattern, int count) {
+    return effectAnimation(pattern, 0, count - 1);
+}
 
 } // namespace GameUIHelp
 

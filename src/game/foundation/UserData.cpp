@@ -14,7 +14,6 @@ namespace {
 
 /// Leaves room to earn more without overflow.
 constexpr int MaxCount = 1'000'000'000;
-constexpr int MaxAchieveStage = 13;
 
 /// Resets the values of a record that lie outside their ranges.
 class Repair {

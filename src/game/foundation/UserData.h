@@ -14,6 +14,9 @@ namespace belmivo {
 /// The values of UserData::guideStep, each named for what the tutorial waits for.
 enum GuideStep : int { GuideFirstBattle = 1, GuideReward, GuideEquip, GuideSecondBattle, GuideUpgrade, GuideDone };
 
+/// One past the last stage of the longest achievement. A save that holds more counts as damaged.
+inline constexpr int MaxAchieveStage = 13;
+
 /// The initial values are those of a new file, but for the dates, which `newUserData` adds.
 struct UserData {
     using Slots = std::array<std::int32_t, ModelsPerKind>;

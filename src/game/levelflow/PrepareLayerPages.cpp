@@ -210,7 +210,7 @@ void PrepareLayer::cancelAssembly() {
 }
 
 Action PrepareLayer::getLightEffect() {
-    return animate(findPictures("assemble_effect/light_%d.png", 1, 3), 1.0f / 24);
+    return effectAnimation("assemble_effect/light_%d.png", 1, 3);
 }
 
 Action PrepareLayer::getAssembleEffect() {

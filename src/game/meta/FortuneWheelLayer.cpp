@@ -72,7 +72,7 @@ std::string FortuneWheelLayer::getEqumentName(int id) {
 }
 
 Action FortuneWheelLayer::getIconEffect() {
-    return animate(findPictures("effect/reward_icon_%d.png", 1, 10), 1.0f / 24);
+    return effectAnimation("effect/reward_icon_%d.png", 1, 10);
 }
 
 int FortuneWheelLayer::firstUnowned(int kind, int firstModel) {

@@ -1,4 +1,5 @@
 #include "game/meta/TestScene.h"
+#include "game/foundation/GameUIHelp.h"
 
 #include <cmath>
 #include <numbers>
@@ -20,7 +21,7 @@ void TestScene::testBulletBoom() {
         auto* shot = add<Sprite>({.at = {350 + 20 * k, 20}}, "bullet/hero_bullet_1_0.png");
         shot->run(
             moveBy(0.6f, {0, 800}), [shot] { shot->setY(shot->getY() + 0.4f * shot->getContentSize().height); },
-            animate(findPictures("bullet_boom/bullet_boom_7_%d.png", 1, 4), 1.0f / 24), removeSelf());
+            effectAnimation("bullet_boom/bullet_boom_7_%d.png", 1, 4), removeSelf());
     }
 }
 

@@ -1,6 +1,6 @@
 #include "game/player/Bullet.h"
 
-#include "game/player/Effects.h"
+#include "game/foundation/GameUIHelp.h"
 #include "game/player/HeroBulletLayer.h"
 
 namespace belmivo {
@@ -9,8 +9,6 @@ namespace {
 
 constexpr float HitShare = 0.3f;
 constexpr float TopBarHeight = 80;
-/// Higher effect ids are missile explosions: this plus the missile's model.
-constexpr int MissileEffectBase = 20;
 
 } // namespace
 

@@ -43,6 +43,9 @@ public:
     Size hitSize;
 
 protected:
+    /// Higher effect ids are missile explosions: this plus the missile's model.
+    static constexpr int MissileEffectBase = 20;
+
     /// Stops the flight. False when the bullet is exploding already.
     bool beginExplosion();
     HeroBulletLayer& heroLayer() const;

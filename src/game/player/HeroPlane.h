@@ -1,6 +1,7 @@
 // The player's fighter: its stats, energy and rampage, its laser, missiles and wingmen, its death and revival.
 #pragma once
 
+#include "game/foundation/Equipment.h"
 #include "game/game.h"
 
 #include <array>
@@ -25,8 +26,6 @@ class HeroPlane : public Node {
 public:
     enum Id { NormalId = 1000, NoAttributeId, FireId, IceId, LightId, DarkId };
     static constexpr int RampageLevel = 5;
-    /// The global z that lifts a node above the tutorial overlay.
-    static constexpr float AboveGuide = 10000;
 
     /// The fighter that was made last, for as long as it lives. When there is none, one is made.
     static HeroPlane& getInstance();
@@ -118,7 +117,7 @@ private:
     static constexpr Size heroSize{50, 50};
     static constexpr int EnergyParticleTag = 9999;
 
-    int model() const { return armouredId % 10; }
+    int model() const { return equipmentModel(armouredId); }
     void initHeroPlaneData();
     void changeArmouredData();
     void setEnergy();
@@ -149,8 +148,8 @@ private:
     void shootIceMissile();
     void shootLightMissile();
     void shootDarkMissile();
-    void shootSalvo(int id, int effectId);
-    void launchMissile(Bullet* missile, float dx, int effectId);
+    void shootSalvo(int id);
+    void launchMissile(Bullet* missile, float dx);
     static Enemy* searchEnemy(Vec2 point);
     void attachWingmen(int id, HeroBulletLayer* layer, float distance);
     void forEachWingman(void (*act)(Wingman&));

@@ -39,7 +39,7 @@ void HeroPlane::beHit(float damage) {
     if (!isScheduled(&HeroPlane::playBeHitEffect)) {
         hitColor = body->getColor();
         hitColorRising = false;
-        schedule(&HeroPlane::playBeHitEffect, 1.0f / 60);
+        schedule(&HeroPlane::playBeHitEffect, TickSeconds);
     }
     if (hp > 0) {
         showHpNode();

@@ -19,8 +19,8 @@ void HeroPlane::checkGuide() {
 
 void HeroPlane::guide() {
     stopShootBullet();
-    body->setGlobalZ(AboveGuide);
-    protectBubble->setGlobalZ(AboveGuide);
+    body->setGlobalZ(AboveGuideZ);
+    protectBubble->setGlobalZ(AboveGuideZ);
 }
 
 Action HeroPlane::getArmouredBrokenEffect() {
@@ -48,7 +48,7 @@ void HeroPlane::showGuideArmoured() {
     showBodyOfModel();
     body->setVisible(false);
     roleSkeleton->setVisible(true);
-    roleSkeleton->setGlobalZ(AboveGuide);
+    roleSkeleton->setGlobalZ(AboveGuideZ);
     roleSkeleton->setToSetupPose();
     roleSkeleton->setTimeScale(0.6f);
     roleSkeleton->play("zuhe").onComplete([this] {

@@ -5,7 +5,7 @@
 #include "engine/skeleton/Skeleton.h"
 #include "game/foundation/Equipment.h"
 #include "game/foundation/GameSkeletonCache.h"
-#include "game/player/Effects.h"
+#include "game/foundation/GameUIHelp.h"
 #include "game/player/Wingman.h"
 
 namespace belmivo {

@@ -7,6 +7,12 @@
 
 namespace belmivo {
 
+namespace {
+
+constexpr float SparkleGlobalZ = 999999;
+
+} // namespace
+
 void HeroPlane::getBulletUpgradeItem() {
     bulletLevel = std::min(bulletLevel + 1, RampageLevel);
     setEnergy();
@@ -47,7 +53,7 @@ void HeroPlane::playGetItemEffect() {
         return;
     const auto sparkle = [this](std::string_view file) {
         auto* particles = add<Particles>({}, file, Particles::Relative);
-        particles->setGlobalZ(999999);
+        particles->setGlobalZ(SparkleGlobalZ);
         return particles;
     };
     itemParticle1 = sparkle("particles/get_item_1.plist");

@@ -49,7 +49,7 @@ void HeroPlane::shootHeroLaser() {
         return;
     setLaserOn(true);
     laserHead->run(forever(GameUIHelp::getAnimation("bullet/hero_laser_head_%d.png", 7)));
-    schedule(&HeroPlane::moveHeroLaser, 1.0f / 60);
+    schedule(&HeroPlane::moveHeroLaser, TickSeconds);
 }
 
 void HeroPlane::stopShootHeroLaser() {
@@ -98,20 +98,20 @@ void HeroPlane::shootMissile() {
     }
 }
 
-void HeroPlane::launchMissile(Bullet* missile, float dx, int effectId) {
-    bulletLayer->launch(missile, getPosition() + Vec2{dx, 50}, effectId,
+void HeroPlane::launchMissile(Bullet* missile, float dx) {
+    bulletLayer->launch(missile, getPosition() + Vec2{dx, 50}, Missile::effectIdOf(missileId),
                         {missileAttribute, missileAttributeAttack, missileAttack});
 }
 
 void HeroPlane::shootNoattributeMissile() {
     for (const float dx : {-50.0f, 50.0f})
-        launchMissile(create<TrackMissile>("bullet/missile_1.png"), dx, 6);
+        launchMissile(create<TrackMissile>("bullet/missile_1.png"), dx);
 }
 
 void HeroPlane::shootFireMissile() {
     for (const float dx : {-50.0f, 50.0f}) {
         const auto missile = create<Missile>(Missile::FireId);
-        launchMissile(missile, dx, 22);
+        launchMissile(missile, dx);
         if (const Enemy* target = searchEnemy(missile->getPosition()))
             missile->preciseShoot(target->getPosition());
         else
@@ -120,26 +120,26 @@ void HeroPlane::shootFireMissile() {
 }
 
 void HeroPlane::shootIceMissile() {
-    shootSalvo(Missile::IceId, 23);
+    shootSalvo(Missile::IceId);
 }
 
 void HeroPlane::shootLightMissile() {
     for (const float side : {-1.0f, 1.0f}) {
         const auto missile = create<Missile>(Missile::LightId);
-        launchMissile(missile, 0, 24);
+        launchMissile(missile, 0);
         missile->setRotation(side * 15);
         missile->fly({side * 4.019f, 15});
     }
 }
 
 void HeroPlane::shootDarkMissile() {
-    shootSalvo(Missile::DarkId, 25);
+    shootSalvo(Missile::DarkId);
 }
 
-void HeroPlane::shootSalvo(int id, int effectId) {
+void HeroPlane::shootSalvo(int id) {
     for (const float place : {-1.0f, -2.0f, 1.0f, 2.0f}) {
         const auto missile = create<Missile>(id);
-        launchMissile(missile, place * 10, effectId);
+        launchMissile(missile, place * 10);
         missile->moveMisssile({place * 25, -50});
     }
 }
@@ -195,7 +195,7 @@ void HeroPlane::shootLightSkill() {
     if (!lightSkillSkeleton)
         return;
     lightSkillSkeleton->setVisible(true);
-    schedule(&HeroPlane::checkLightSkillHitEnemyBullet, 1.0f / 60);
+    schedule(&HeroPlane::checkLightSkillHitEnemyBullet, TickSeconds);
     lightSkillSkeleton->play("skill").onComplete([this] {
         lightSkillSkeleton->setVisible(false);
         unschedule(&HeroPlane::checkLightSkillHitEnemyBullet);

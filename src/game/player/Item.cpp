@@ -1,6 +1,7 @@
 #include "game/player/Item.h"
 
 #include "game/player/HeroPlane.h"
+#include "game/foundation/GameUIHelp.h"
 
 #include <random>
 
@@ -106,7 +107,7 @@ void Item::moveToHero() {
 }
 
 void Item::moveArmouredToHero() {
-    body->setGlobalZ(HeroPlane::AboveGuide);
+    body->setGlobalZ(AboveGuideZ);
     moveToHero();
 }
 

@@ -4,7 +4,8 @@
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyLayer.h"
 #include "game/foundation/Equipment.h"
-#include "game/player/Effects.h"
+#include "game/foundation/GameUIHelp.h"
+#include "game/player/Arsenal.h"
 #include "game/player/HeroBulletLayer.h"
 
 namespace belmivo {
@@ -18,6 +19,10 @@ constexpr float TurnPerTick = 2;
 constexpr Rect HomingField{0, 0, DesignWidth, 1780};
 
 } // namespace
+
+int MissileBase::effectIdOf(int id) {
+    return id == TrackId ? arsenal::fireball.effectId : MissileEffectBase + equipmentModel(id);
+}
 
 void MissileBase::assemble(int model) {
     missile = true;

@@ -18,6 +18,9 @@ public:
     /// How far a missile looks for a target.
     static constexpr float Reach = 700;
 
+    /// The explosion of a kind. The homing missile borrows the fireball's.
+    static int effectIdOf(int id);
+
 protected:
     void assemble(int model);
     void explode(std::string_view firstPicture, Action animation);

@@ -1,6 +1,6 @@
 #include "game/player/WingmanBullets.h"
 
-#include "game/player/Effects.h"
+#include "game/foundation/GameUIHelp.h"
 
 namespace belmivo {
 
