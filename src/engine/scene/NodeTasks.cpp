@@ -38,8 +38,7 @@ public:
 class TimerTask final : public Task {
 public:
     TimerTask(Node& node, Timing timing, std::function<void(float)> call)
-        : Task(node, Timed), timing_(timing), call_(std::move(call)),
-          left_(timing.interval) {}
+        : Task(node, Timed), timing_(timing), call_(std::move(call)), left_(timing.interval) {}
 
     void tick() override {
         ++ticksSinceCall_;

@@ -2,8 +2,8 @@
 #include "game/enemies/EnemyLayer.h"
 
 #include "game/enemies/Enemy.h"
-#include "game/player/Item.h"
 #include "game/foundation/GameUIHelp.h"
+#include "game/player/Item.h"
 
 namespace belmivo {
 

@@ -9,9 +9,9 @@
 #include "game/enemies/LittleEnemyBulletShooter.h"
 #include "game/foundation/GameInfo.h"
 #include "game/foundation/GameSound.h"
+#include "game/foundation/GameUIHelp.h"
 #include "game/foundation/Notifications.h"
 #include "game/foundation/UserDataManager.h"
-#include "game/foundation/GameUIHelp.h"
 
 namespace belmivo {
 namespace {

@@ -49,7 +49,8 @@ constexpr Ladder ladders[AchievementCount] = {
     {threeBosses, oneTimeReward, [](const UserData& record) { return record.bossKills[1]; }},
 };
 
-static_assert(std::ranges::all_of(ladders, [](const Ladder& ladder) { return ladder.rewards.size() < MaxAchieveStage; }));
+static_assert(std::ranges::all_of(ladders,
+                                  [](const Ladder& ladder) { return ladder.rewards.size() < MaxAchieveStage; }));
 
 } // namespace
 

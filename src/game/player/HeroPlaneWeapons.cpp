@@ -18,7 +18,6 @@ namespace {
 constexpr Size LaserWindow{200, 1280};
 constexpr float LaserBottom = -600;
 constexpr float LaserSegmentLength = 495;
-constexpr float LaserLoop = 4 * LaserSegmentLength;
 constexpr float LightSkillReach = 300;
 
 } // namespace
@@ -68,9 +67,11 @@ void HeroPlane::setLaserOn(bool on) {
 }
 
 void HeroPlane::moveHeroLaser() {
+    // The segments go round end to end: none lies on another, and they reach the top of the tallest screen.
+    const float loop = LaserSegmentLength * static_cast<float>(laserSegments.size());
     for (Sprite* segment : laserSegments) {
         const float y = segment->getY() + 20;
-        segment->setY(y >= LaserBottom + LaserLoop ? y - LaserLoop : y);
+        segment->setY(y >= LaserBottom + loop ? y - loop : y);
     }
 }
 

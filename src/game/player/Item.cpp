@@ -1,7 +1,7 @@
 #include "game/player/Item.h"
 
-#include "game/player/HeroPlane.h"
 #include "game/foundation/GameUIHelp.h"
+#include "game/player/HeroPlane.h"
 
 #include <random>
 

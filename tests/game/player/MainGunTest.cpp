@@ -152,19 +152,18 @@ TEST_F(MainGun, TheDarkRampageIsABeamThatEndsWithIt) {
     EXPECT_EQ(hero().getHeroPlaneLaserRect(), (Rect{310, 200, 100, 1280}));
     EXPECT_TRUE(watch(1).empty());
 
-    // The beam scrolls and is cut on every tick, without a gap and without anything being made.
+    // The beam scrolls and is cut on every tick, without a gap or an overlap and without anything being made.
     frame();
     const Node* stencil = the<ClippingNode>(&hero()).getStencil();
     const int uploads = blindGraphics.uploads;
-    for (int ticks = 0; ticks < 105; ++ticks) {
+    for (int ticks = 0; ticks < 130; ++ticks) {
         tick();
         frame();
-        for (float y = 0; y < 1280; y += 40)
-            ASSERT_TRUE(findWhere<Sprite>(
-                [y](Sprite& part) {
-                    return part.getBoundingBox().contains({100, y});
-                },
-                &the<ClippingNode>(&hero())));
+        const auto segments = findAll<Sprite>(&the<ClippingNode>(&hero()));
+        for (float y = 0.5f; y < 1600; y += 40) {
+            const auto covers = [y](const Sprite* segment) { return segment->getBoundingBox().contains({100, y}); };
+            ASSERT_EQ(std::ranges::count_if(segments, covers), 1) << y;
+        }
     }
     EXPECT_EQ(the<ClippingNode>(&hero()).getStencil(), stencil);
     EXPECT_EQ(blindGraphics.uploads, uploads);

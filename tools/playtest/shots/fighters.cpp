@@ -1,11 +1,22 @@
 // Each fighter's normal and rampage fire with the wingman and missile of its element.
 #include "game/battle/FightLayer.h"
+#include "game/enemies/EnemyLayer.h"
 #include "game/player/HeroPlane.h"
 #include "game/player/Item.h"
 #include "shots/Studio.h"
 
 namespace playtest {
 namespace {
+
+/// Lets nothing be collected meanwhile: an upgrade would start a rampage.
+void runWithoutPickUps(Studio& studio, float seconds) {
+    EnemyLayer& field = *EnemyLayer::current();
+    for (float time = 0; time < seconds; time += TickSeconds) {
+        while (!field.liveItems.empty())
+            field.removeItem(field.liveItems.back());
+        studio.tick();
+    }
+}
 
 const ShotArea Fighters("fighters", [](Studio& studio) {
     studio.launchSkippingLoading(studio.tutoredSave());
@@ -17,12 +28,12 @@ const ShotArea Fighters("fighters", [](Studio& studio) {
         FightLayer& fight = the<FightLayer>();
         HeroPlane& fighter = *fight.heroPlane;
         fighter.invincible = true;
-        studio.runFor(8);
+        runWithoutPickUps(studio, 8);
         while (fighter.bulletLevel < 4)
             fight.getItem(Item::BulletUpgrade);
         // From a fresh start, the wingmen's beams and rings show at about 4.2 s.
         fighter.startShootBullet();
-        studio.runFor(4.28f);
+        runWithoutPickUps(studio, 4.28f);
         studio.shoot(fmt::format("{}_normal", model));
         fight.getItem(Item::Rampage);
         studio.runFor(2.35f);
