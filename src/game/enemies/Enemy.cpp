@@ -90,6 +90,8 @@ Size Enemy::pictureSize(int id) {
 
 void Enemy::init() {
     body = add<Sprite>({}, "enemy/1001.png");
+    setCascadeOpacity(true);
+    body->setCascadeOpacity(true);
     for (Sprite*& flame : flames)
         flame = body->add<Sprite>({.z = -1, .anchor = {0.5f, 0}, .visible = false}, "enemy/enemy_flame_1.png");
 }
@@ -227,6 +229,13 @@ void Enemy::update(float) {
         post(event::RemoveEnemy, this);
 }
 
+void Enemy::drawTree(Canvas& canvas, const Transform& world, float opacity) {
+    const float beyond = std::max(-getX(), getX() - DesignWidth);
+    const float share = beyond > 0 ? 1 - beyond / (contentSize.width / 2) : 1;
+    if (share > 0)
+        Node::drawTree(canvas, world, opacity * share);
+}
+
 void Enemy::beHit(float damage) {
     if (isDead)
         return;
@@ -281,7 +290,6 @@ void Enemy::boomEffectOver() {
 }
 
 void AutoEnemy::beHitActionFade() {
-    setCascadeOpacity(true);
     run(fadeTo(0.1f, 100), fadeTo(0.1f, 255));
 }
 

@@ -67,6 +67,10 @@ public:
     EnemyBulletShooter* bulletShooter = nullptr;
     LoadingBar* hpBar = nullptr;
 
+protected:
+    /// Fades the plane out beyond the sides of the battle's column, where formations wait in a wide screen's view.
+    void drawTree(Canvas& canvas, const Transform& world, float opacity) override;
+
 private:
     void forgetEarlierUse();
     void initEnemyData();

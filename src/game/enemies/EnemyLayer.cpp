@@ -51,6 +51,7 @@ void EnemyLayer::registerNotification() {
 }
 
 void EnemyLayer::onEnter() {
+    departures = add<Node>();
     observe(event::AutoPlane, &EnemyLayer::autoPlane);
     observe(event::ClearEnemys, &EnemyLayer::clearEnemys);
     observe(event::BossDrop, &EnemyLayer::bossDrop);
@@ -159,8 +160,27 @@ void EnemyLayer::removeEnemy(Enemy* enemy) {
     std::erase(liveEnemies, enemy);
     enemy->removeFromParent();
     hideGhost(enemy);
+    if (!enemy->isDead)
+        showDeparture(*enemy);
     if (!enemy->isLittleBoss())
         poolManager->recycleEnemy(enemy);
+}
+
+void EnemyLayer::showDeparture(const Enemy& plane) {
+    constexpr float Seconds = 0.3f, Distance = 130;
+    if (plane.getX() < -1 || plane.getX() > DesignWidth + 1)
+        return; // it has begun to fade by itself
+    const auto& pictures = departures->getChildren();
+    const auto idle = std::ranges::find_if(pictures, [](const auto& picture) { return !picture->isVisible(); });
+    auto* picture = idle != pictures.end() ? static_cast<Sprite*>(idle->get()) : departures->add<Sprite>();
+    picture->setFrame(plane.body->getFrame());
+    picture->setPosition(plane.getPosition());
+    picture->setRotation(plane.getRotation());
+    picture->setScale(plane.body->getScaleX());
+    picture->setOpacity(255);
+    picture->setVisible(true);
+    const Vec2 ahead = Vec2::fromDegrees(-90 - plane.getRotation());
+    picture->run(spawn(moveBy(Seconds, ahead * Distance), fadeOut(Seconds)), hide());
 }
 
 Action EnemyLayer::leaveField() {

@@ -79,6 +79,8 @@ private:
     FightLayer& fightLayer() const;
     /// The end of every scripted flight.
     Action leaveField();
+    /// Flights end while the plane is still in view, so a harmless picture of it flies on and fades.
+    void showDeparture(const Enemy& plane);
 
     void setEnemiesPaused(bool paused);
     void pauseEnemyLayer() { pauseEnemy(); }
@@ -136,6 +138,7 @@ private:
     void hideGhost(Enemy* plane);
 
     std::vector<Sprite*> wingSprites;
+    Node* departures = nullptr; ///< holds the pictures of `showDeparture`; the hidden ones are free
     float scriptClock = 0;
     int nextRow = 0;
     int rowCount = 0;

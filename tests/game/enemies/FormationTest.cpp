@@ -30,6 +30,19 @@ TEST_F(FormationTest, AppearPositionsRunAlongThreeEdges) {
         EXPECT_EQ(EnemyLayer::getEnemyAppearPos(index), place) << index;
 }
 
+TEST_F(FormationTest, APlaneWhoseFlightEndsInViewFliesOnAsAFadingPicture) {
+    const SpriteFrame* raider = send(2, 0, 1, 1).front()->body->getFrame();
+    const auto picture = [&] {
+        return findWhere<Sprite>([&](const Sprite& sprite) { return sprite.isShown() && sprite.getFrame() == raider; });
+    };
+    ASSERT_TRUE(runUntil([&] { return layer().liveEnemies.empty(); }, 2));
+    tick(6);
+    ASSERT_TRUE(picture());
+    EXPECT_GT(picture()->getX(), DesignWidth);
+    runFor(0.5f);
+    EXPECT_FALSE(picture());
+}
+
 TEST_F(FormationTest, ScriptedFlightsStartPassAndEndWhereTheyShould) {
     struct Case {
         int type, appear, member;
@@ -155,7 +168,7 @@ TEST_F(FormationTest, HangarPlanesFanOutAndTheWingsAreMadeOnce) {
         post(event::AutoPlane, std::vector{kind, 360, 900, shot});
     EXPECT_EQ(layer().liveEnemies.size(), 30u);
     runFor(3.1f);
-    EXPECT_EQ(layer().getChildren().size(), 6u) << "only the wings stay";
+    EXPECT_EQ(layer().getChildren().size(), 7u) << "only the six wings and the node of departures stay";
     EXPECT_EQ(g_GameInfo.enemiesProduced, 0);
 }
 
