@@ -7,6 +7,8 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_STROKER_H
+#include FT_TRUETYPE_TABLES_H
+#include FT_TRUETYPE_TAGS_H
 
 #include <deque>
 
@@ -69,6 +71,12 @@ bool isDigit(char32_t code) {
     return code >= U'0' && code <= U'9';
 }
 
+/// FreeType opens a file that is cut short without the tables that it has lost.
+bool hasOutlines(FT_Face face) {
+    FT_ULong length = 0;
+    return FT_Load_Sfnt_Table(face, TTAG_glyf, 0, nullptr, &length) == 0;
+}
+
 } // namespace
 
 Font& Font::named(std::string_view file) {
@@ -84,7 +92,7 @@ Font::Font(std::string_view file) : file_(file), bytes_(readAsset(file).value_or
         if (FT_New_Memory_Face(library, bytes, static_cast<FT_Long>(bytes_.size()), 0, &face) == 0)
             face_.reset(face, FT_Done_Face);
     }
-    if (!face_ || !FT_IS_SCALABLE(face)) {
+    if (!face_ || !hasOutlines(face)) {
         face_ = nullptr;
         logMissing("font", file);
         return;

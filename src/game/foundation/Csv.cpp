@@ -156,6 +156,8 @@ const CSVParser::Csv& loadTable(std::string_view name) {
         throw DataError(name, fmt::format("row {} is malformed", table.size()));
     if (table.rows.empty())
         throw DataError(name, "the table is missing or empty");
+    if (table.rows.back().values.size() < table.header.size() && !requireAsset(name).ends_with('\n'))
+        throw DataError(name, fmt::format("row {} is cut short", table.size() - 1));
     return table;
 }
 

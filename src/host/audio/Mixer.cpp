@@ -1,5 +1,6 @@
 #include "host/audio/Mixer.h"
 
+#include "host/system/MediaFiles.h"
 #include "host/system/MutedStandardError.h"
 
 namespace host {
@@ -51,7 +52,7 @@ Mixer::~Mixer() {
 // The decoder drops the encoder's padding at both ends of an MP3 file, so a stream loops to the sample.
 bool Mixer::playMusic(const std::string& path, bool loop) {
     engine::logInfo("music: {}", path);
-    music_.reset(Mix_LoadMUS(path.c_str()));
+    music_.reset(isWholeSound(path) ? Mix_LoadMUS(path.c_str()) : nullptr);
     return music_ && Mix_PlayMusic(music_.get(), repeats(loop)) == 0;
 }
 
@@ -68,7 +69,7 @@ bool Mixer::playEffect(const std::string& path, bool loop) {
 
 Mix_Chunk* Mixer::effect(const std::string& path) {
     const auto [entry, isNew] = effects_.try_emplace(path);
-    if (isNew)
+    if (isNew && isWholeSound(path))
         entry->second.reset(Mix_LoadWAV(path.c_str()));
     return entry->second.get();
 }

@@ -1,6 +1,7 @@
 #include "host/video/ImageFiles.h"
 
 #include "host/Owned.h"
+#include "host/system/MediaFiles.h"
 
 #include <SDL_image.h>
 
@@ -32,6 +33,8 @@ void premultiply(engine::Image& image) {
 } // namespace
 
 std::optional<engine::Image> loadImage(const std::string& path) {
+    if (!isWholePicture(path))
+        return std::nullopt;
     startDecoders();
     Surface surface(IMG_Load(path.c_str()));
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
