@@ -87,6 +87,16 @@ const GuideLayer::Speaker& lastSpeaker(const GuideLayer& overlay) {
     return userData().guideStep == GuideReward ? overlay.man : overlay.woman;
 }
 
+void shootBanner(Studio& studio, std::string_view notification, std::string_view name) {
+    studio.startBattle(1);
+    studio.runFor(1);
+    post(event::GetArmouredGuide);
+    studio.runFor(1);
+    post(notification);
+    studio.runFor(0.6f);
+    studio.shoot(name);
+}
+
 /// A shot whenever the overlay has something new to show.
 const ShotArea Tutorial("tutorial", [](Studio& studio) {
     studio.launchSkippingLoading();
@@ -108,6 +118,9 @@ const ShotArea Tutorial("tutorial", [](Studio& studio) {
         wasShowing = showing;
         followTutorial(studio);
     }
+    userData().guideStep = GuideFirstBattle;
+    shootBanner(studio, event::PlayGetArmouredTip, "armour");
+    shootBanner(studio, event::GuideWarning, "overload");
 });
 
 } // namespace

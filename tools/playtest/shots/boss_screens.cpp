@@ -2,6 +2,7 @@
 #include "game/levelflow/BossPreviewLayer.h"
 #include "game/levelflow/BossRushLayer.h"
 #include "game/levelflow/ChooseLevelScene.h"
+#include "game/levelflow/PrepareLayer.h"
 #include "shots/Studio.h"
 
 namespace playtest {
@@ -25,6 +26,10 @@ void shootList(Studio& studio) {
     studio.showScene<ChooseLevelScene>();
     studio.runFor(1);
     studio.shoot("list");
+    g_GameInfo.level = 5;
+    runningScene()->add<PrepareLayer>({.z = ChooseLevelScene::LevelPopupZ});
+    studio.runFor(1);
+    studio.shoot("prepare");
 }
 
 void shootPreview(Studio& studio, GameMode mode, int level, std::string_view name) {

@@ -1,6 +1,7 @@
 // The home screen, the whole campaign map, and the preparation screen with each of its preview pages.
 #include "game/foundation/foundation.h"
 #include "game/levelflow/ChooseLevelLayer.h"
+#include "game/levelflow/ChooseLevelMenuLayer.h"
 #include "game/levelflow/ChooseLevelScene.h"
 #include "game/levelflow/HomeScene.h"
 #include "game/levelflow/PrepareLayer.h"
@@ -47,18 +48,41 @@ void becomeVeteran() {
     data.curMissileId = 3001;
 }
 
+void shootLocks(Studio& studio) {
+    const auto& menu = the<ChooseLevelMenuLayer>();
+    studio.tap(menu.child(ChooseLevelMenuLayer::HardButtonTag));
+    studio.shoot("locked_difficulty");
+    studio.tap(menu.bottomBar->toWorld(menu.bottomBar->getBonePosition("back_btn")));
+    studio.shoot("locked_wheel");
+    studio.runFor(4);
+    prepare(studio, FirstSpecialLevel);
+    studio.shoot("locked_special");
+}
+
+void shootHarderMaps(Studio& studio) {
+    for (int hard = 1; hard <= 2; ++hard) {
+        userData().currentHard = hard;
+        open<ChooseLevelScene>(studio);
+        studio.shoot(fmt::format("map_difficulty_{}", hard));
+    }
+    userData().currentHard = 0;
+}
+
 const ShotArea LevelFlow("levelflow", [](Studio& studio) {
     studio.launchSkippingLoading(studio.tutoredSave());
     open<HomeScene>(studio);
     studio.shoot("home");
     open<ChooseLevelScene>(studio);
     studio.shoot("map_new");
+    shootLocks(studio);
+    open<ChooseLevelScene>(studio);
     prepare(studio, 1);
     studio.shoot("prepare_new");
 
     becomeVeteran();
     open<HomeScene>(studio);
     studio.shoot("home_veteran");
+    shootHarderMaps(studio);
     open<ChooseLevelScene>(studio);
     for (int part = 0; part <= 10; ++part) {
         the<ChooseLevelLayer>().setY(ChooseLevelScene::MapScrollLimit * static_cast<float>(part) / 10);

@@ -76,6 +76,7 @@ void shootWheel(Studio& studio) {
     studio.awaitNode<ItemBox>();
     studio.runFor(0.3f);
     studio.shoot("wheel_prize");
+    tapAndShoot(studio, the<ItemBox>().root->child(ItemBox::OkTag), "wheel_paid");
 }
 
 void shootAchievements(Studio& studio) {
@@ -92,6 +93,15 @@ void shootAchievements(Studio& studio) {
     studio.shoot("achievements_end");
 }
 
+void shootItems(Studio& studio) {
+    constexpr std::pair<int, int> items[] = {
+        {ItemBox::Diamonds, 1000}, {ItemBox::StarCoins, 3}, {ItemBox::Bombs, 2}, {1004, 1}};
+    for (const auto& [id, count] : items) {
+        open<ItemBox>(studio, id, count);
+        studio.shoot(numbered("item_%d", id));
+    }
+}
+
 const ShotArea Meta("meta", [](Studio& studio) {
     UserData record = studio.tutoredSave();
     record.completeLevel[0] = 17;
@@ -103,8 +113,10 @@ const ShotArea Meta("meta", [](Studio& studio) {
     shootUpgrades(studio);
     shootWheel(studio);
     shootAchievements(studio);
-    open<SettingLayer>(studio);
+    shootItems(studio);
+    const auto& settings = open<SettingLayer>(studio);
     studio.shoot("settings");
+    tapAndShoot(studio, settings.root->child(SettingLayer::SoundTag), "settings_muted");
     open<GameMessageBox>(studio).setMessageText(localized(TestDictionary, "tip_str[1]"));
     studio.shoot("message_box");
     open<NeedMoreMoneyTip>(studio, 0);
