@@ -8,13 +8,14 @@
 namespace playtest {
 namespace {
 
-/// Lets nothing be collected meanwhile: an upgrade would start a rampage.
-void runWithoutPickUps(Studio& studio, float seconds) {
-    EnemyLayer& field = *EnemyLayer::current();
-    for (float time = 0; time < seconds; time += TickSeconds) {
-        while (!field.liveItems.empty())
-            field.removeItem(field.liveItems.back());
-        studio.tick();
+/// Takes away whatever enemies drop, before it can be collected: an upgrade would start a rampage.
+void withholdDrops(FightLayer& fight) {
+    Node* collector = fight.add<Node>();
+    for (const event::Name drop : {event::DropItem, event::DropItem2}) {
+        collector->observe(drop, [field = fight.enemyLayer] {
+            while (!field->liveItems.empty())
+                field->removeItem(field->liveItems.back());
+        });
     }
 }
 
@@ -28,12 +29,13 @@ const ShotArea Fighters("fighters", [](Studio& studio) {
         FightLayer& fight = the<FightLayer>();
         HeroPlane& fighter = *fight.heroPlane;
         fighter.invincible = true;
-        runWithoutPickUps(studio, 8);
+        withholdDrops(fight);
+        studio.runFor(8);
         while (fighter.bulletLevel < 4)
             fight.getItem(Item::BulletUpgrade);
         // From a fresh start, the wingmen's beams and rings show at about 4.2 s.
         fighter.startShootBullet();
-        runWithoutPickUps(studio, 4.28f);
+        studio.runFor(4.28f);
         studio.shoot(fmt::format("{}_normal", model));
         fight.getItem(Item::Rampage);
         studio.runFor(2.35f);
