@@ -46,15 +46,6 @@ Vec2 placeOf(int target) {
     }
 }
 
-/// The bomb moves the tutorial on before level 1 is won. A player who has left that level is led back to it.
-int reachableCode(int code) {
-    if (userDataManager().getSimpleComLevel() >= 1)
-        return code;
-    if (code == RewardDialogueCode || code == SecondLevelCode)
-        return FirstLevelCode;
-    return code == FighterSlotCode ? PlayButtonCode : code;
-}
-
 } // namespace
 
 void GuideLayer::init() {
@@ -120,7 +111,7 @@ const CSVParser::Row* GuideLayer::getGuideDataByIndex(int code) const {
 }
 
 void GuideLayer::updateGuide(int code) {
-    const CSVParser::Row* step = getGuideDataByIndex(reachableCode(code));
+    const CSVParser::Row* step = getGuideDataByIndex(code);
     if (!step)
         throw DataError(GuideTable, numbered("no row for the code %d", code));
     showGuideLayer();

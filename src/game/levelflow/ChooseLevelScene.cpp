@@ -20,6 +20,17 @@ constexpr Hint hints[] = {{GuideFirstBattle, FirstLevelCode, true},
                           {GuideEquip, SecondLevelCode, true},
                           {GuideUpgrade, UpgradeTabCode, false}};
 
+/// The bomb moves the tutorial on before level 1 is won. A player who has left that level since then is guided through
+/// it again: its boss is too much for a fighter without the borrowed armour and the bomb.
+void repeatUnwonFirstBattle() {
+    UserData& data = userData();
+    if (data.guideStep != GuideReward || userDataManager().getSimpleComLevel() > 0)
+        return;
+    data.guideStep = GuideFirstBattle;
+    data.skillNum = std::max(data.skillNum, 1);
+    userDataManager().saveUserData();
+}
+
 } // namespace
 
 void ChooseLevelScene::init() {
@@ -56,6 +67,7 @@ void ChooseLevelScene::resetGameInfo() {
 }
 
 void ChooseLevelScene::createGuide() {
+    repeatUnwonFirstBattle();
     if (userData().guideStep < GuideDone)
         add<GuideLayer>({.z = GuideZ});
 }

@@ -155,10 +155,8 @@ void PrepareLayer::clickPlayBtn() {
 void PrepareLayer::checkGuide() {
     constexpr std::pair<int, GuideCode> codesOfSteps[] = {
         {GuideFirstBattle, PlayButtonCode}, {GuideEquip, FighterSlotCode}, {GuideUpgrade, PlayAgainCode}};
-    // A player who has used the bomb and left level 1 unwon is led through it again.
-    const bool replays = userData().guideStep == GuideReward && userDataManager().getSimpleComLevel() == 0;
     for (const auto& [step, code] : codesOfSteps) {
-        if (step == (replays ? GuideFirstBattle : userData().guideStep))
+        if (step == userData().guideStep)
             post(event::UpdateGuide, code);
     }
 }

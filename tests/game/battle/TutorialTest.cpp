@@ -82,11 +82,6 @@ TEST_F(Overlay, TheDialogueAlternatesAndEndsWithTheNewFighter) {
     EXPECT_EQ(userData().guideStep, GuideEquip);
 }
 
-TEST_F(Overlay, UntilLevelOneIsWonItPointsThereAndAtThePlayButton) {
-    for (const auto& [code, target] : {std::pair{RewardDialogueCode, 0}, {SecondLevelCode, 0}, {FighterSlotCode, 1}})
-        EXPECT_EQ(showOverlay(GuideReward, code).getHole(), clickPos[target]);
-}
-
 TEST_F(Overlay, TheWarningChangesItsWordsAndGoesAfterThreeSeconds) {
     const GuideLayer& overlay = showOverlay(GuideFirstBattle, PlayButtonCode);
     post(event::GuideWarning);
@@ -127,12 +122,8 @@ protected:
     }
 
     bool followUntil(int step) {
-        for (int moves = 0; moves < 2000 && userData().guideStep < step; ++moves) {
-            // The pupil cannot dodge, and a replay of level 1 has no borrowed armour: this is about finding the way.
-            if (auto* hero = findNode<HeroPlane>(); hero && userData().guideStep == GuideReward)
-                hero->invincible = true;
+        for (int moves = 0; moves < 2000 && userData().guideStep < step; ++moves)
             followTutorial(*this);
-        }
         return userData().guideStep == step;
     }
 };
@@ -148,6 +139,17 @@ TEST_F(WholeTutorial, CanBeFollowedToItsEndOnEveryScreenShape) {
         EXPECT_EQ(userData().curArmouredId, 1001);
         EXPECT_EQ(userData().upgradesBought, 1);
     }
+}
+
+TEST_F(WholeTutorial, LeadsBackToLevelOneWithABombWhileThatIsNotWon) {
+    launchOnTheMap();
+    ASSERT_TRUE(followUntil(GuideReward));
+    ASSERT_EQ(readSave().skillNum, 0);
+    launchOnTheMap();
+    runFor(2);
+    EXPECT_EQ(the<GuideLayer>().getHole(), clickPos[0]);
+    EXPECT_EQ(userData().guideStep, GuideFirstBattle);
+    EXPECT_EQ(userData().skillNum, 1);
 }
 
 TEST_F(WholeTutorial, GoesOnAfterQuittingAtTheStartOfEveryStep) {

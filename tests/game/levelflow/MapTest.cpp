@@ -138,8 +138,8 @@ protected:
 };
 
 TEST_F(MapHints, EachTutorialStepPostsItsCodesOnceTheMenuIsIn) {
-    // Level 1 is not won here, so step 2 points at the play button too.
-    const std::pair<int, std::vector<int>> cases[] = {{1, {1, 2}}, {2, {7, 2}},   {3, {8, 9}},
+    // Level 1 is not won here, so step 2 goes back to step 1.
+    const std::pair<int, std::vector<int>> cases[] = {{1, {1, 2}}, {2, {1, 2}},   {3, {8, 9}},
                                                       {4, {}},     {5, {13, 11}}, {6, {}}};
     for (const auto& [step, expected] : cases) {
         enterAtStep(step);

@@ -69,6 +69,12 @@ const std::map<std::type_index, std::string_view> Screens{
     {typeid(GameOverLayer), "defeat"},
 };
 
+/// At most one of each group may be up.
+const std::vector<std::string_view> Rivals[]{
+    {"preparation", "boss preview", "upgrades", "achievements", "wheel", "settings"},
+    {"victory", "defeat", "revive offer"},
+};
+
 void require(bool holds, std::string_view fault) {
     if (!holds)
         throw std::runtime_error(std::string(fault));
@@ -124,6 +130,9 @@ void Watch::checkSave() const {
 void Watch::checkScreen() const {
     for (const std::string_view screen : screens_)
         require(std::ranges::count(screens_, screen) == 1, fmt::format("two of the same screen: {}", screen));
+    const auto isUp = [this](std::string_view screen) { return std::ranges::count(screens_, screen) > 0; };
+    for (const auto& rivals : Rivals)
+        require(std::ranges::count_if(rivals, isUp) <= 1, "two screens that exclude each other");
     require(!director().isPaused() || findNode<BattleDialog>(), "the game stands still with no dialog up");
     require(userData().soundOn || host_.sounds.musicState != RecordedAudio::Playing, "music with the sound off");
     for (const Vertex& vertex : host_.frame().vertices)
