@@ -74,6 +74,13 @@ TEST_F(Mixing, PausedMusicIsNotPlayingAndAMissingFileIsRefused) {
     EXPECT_FALSE(mixer->isMusicPlaying());
 }
 
+TEST_F(Mixing, CopiesOfAnEffectDoNotPileUpInOneMoment) {
+    const std::string beep = writeTone("beep.mp3", 4000, 0.1f);
+    for (int i = 0; i < 8; ++i)
+        EXPECT_TRUE(mixer->playEffect(beep, false));
+    EXPECT_THAT(std::ranges::max(recordFor(0.5f)), testing::AllOf(testing::Gt(0.05f), testing::Lt(0.25f)));
+}
+
 TEST_F(Mixing, TheOldestEffectGivesWayAndTheSumNeverClips) {
     const std::string loud = writeTone("loud.mp3", 100, 0.9f);
     mixer->playEffect(writeTone("oldest.mp3", 100, 0.1f), true);

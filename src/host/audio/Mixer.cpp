@@ -8,6 +8,8 @@ namespace {
 
 constexpr int BufferFrames = 1024;
 constexpr int AnyChannel = -1;
+/// Copies of an effect that start closer together than this would only add up to one very loud one.
+constexpr Uint64 RepeatMilliseconds = 20;
 
 /// Samples are floats, so that their sum reaches the limiter unclipped.
 bool openDevice() {
@@ -62,9 +64,17 @@ void Mixer::setMusicVolume(float volume) {
 
 bool Mixer::playEffect(const std::string& path, bool loop) {
     Mix_Chunk* chunk = effect(path);
-    if (chunk && Mix_PlayChannel(AnyChannel, chunk, repeats(loop)) < 0)
+    if (!chunk)
+        return false;
+    if (!loop) {
+        const Uint64 now = SDL_GetTicks64();
+        if (now < nextStart_[chunk])
+            return true;
+        nextStart_[chunk] = now + RepeatMilliseconds;
+    }
+    if (Mix_PlayChannel(AnyChannel, chunk, repeats(loop)) < 0)
         Mix_PlayChannel(Mix_GroupOldest(AllChannels), chunk, repeats(loop));
-    return chunk != nullptr;
+    return true;
 }
 
 Mix_Chunk* Mixer::effect(const std::string& path) {

@@ -43,6 +43,7 @@ private:
     Limiter limiter_; ///< used on the audio thread
     Owned<Mix_Music, Mix_FreeMusic> music_;
     std::map<std::string, Owned<Mix_Chunk, Mix_FreeChunk>> effects_; ///< null for a file that failed
+    std::map<const Mix_Chunk*, Uint64> nextStart_;                   ///< the earliest, in SDL's milliseconds
 };
 
 } // namespace host

@@ -113,7 +113,8 @@ void BossBulletEmitBigLight::createClip() {
 
 Ptr<DrawNode> BossBulletEmitBigLight::createStencil() const {
     auto stencilNode = create<DrawNode>();
-    stencilNode->drawRect({{-Window.width / 2, 0}, Window}, {166, 166, 166});
+    const float below = visibleSize().height - DesignHeight; // a tall screen would show the window's lower edge
+    stencilNode->drawRect({-Window.width / 2, -below, Window.width, Window.height + below}, {166, 166, 166});
     return stencilNode;
 }
 
