@@ -24,6 +24,16 @@ FightLayer& fightFor(Studio& studio, int level, float seconds) {
     return fight;
 }
 
+void win(Studio& studio, int level) {
+    EnemyLayer& enemies = *fightFor(studio, level, 30).enemyLayer;
+    enemies.unscheduleUpdate();
+    post(event::EnemyOver);
+    studio.await("the victory", [&] {
+        enemies.clearEnemys();
+        return studio.sounds.count("sound/win_sprint.mp3") > 0;
+    });
+}
+
 const ShotArea Backgrounds("backgrounds", [](Studio& studio) {
     studio.launchSkippingLoading(studio.tutoredSave());
     for (int chapter = 1; chapter <= 12; ++chapter) {
@@ -66,13 +76,7 @@ const ShotArea Battle("battle", [](Studio& studio) {
     studio.runFor(1.6f);
     studio.shoot("defeat");
 
-    EnemyLayer& enemies = *fightFor(studio, 3, 30).enemyLayer;
-    enemies.unscheduleUpdate();
-    post(event::EnemyOver);
-    studio.await("the victory", [&] {
-        enemies.clearEnemys();
-        return studio.sounds.count("sound/win_sprint.mp3") > 0;
-    });
+    win(studio, 3);
     studio.runFor(1.2f);
     studio.shoot("mission_complete");
     studio.awaitNode<GameWinLayer>();
@@ -81,6 +85,13 @@ const ShotArea Battle("battle", [](Studio& studio) {
     studio.awaitNode<RewardNode>();
     studio.runFor(0.5f);
     studio.shoot("boss_reward");
+
+    for (const auto& [level, name] : {std::pair{4, "victory_counted"}, {FirstSpecialLevel, "victory_special"}}) {
+        win(studio, level);
+        studio.awaitNode<GameWinLayer>();
+        studio.runFor(5);
+        studio.shoot(name);
+    }
 });
 
 const GuideLayer::Speaker& lastSpeaker(const GuideLayer& overlay) {
