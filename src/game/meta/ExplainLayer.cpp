@@ -16,7 +16,7 @@ void ExplainLayer::init() {
         auto* label = add<Label>({.at = {columnOffset() + 370, y}, .z = 100},
                                  localized(TestDictionary, "explain_str[%d]", line++), "bmfont/game_1.ttf", 26);
         label->setContentSize({550, 110});
-        label->setAlignment(Align::Left);
+        label->setAlignment(Align::Left, VerticalAlign::Top);
     }
 }
 
