@@ -1,6 +1,7 @@
 #include "game/bosses/weapons/MissileWeapons.h"
 
 #include "engine/skeleton/Skeleton.h"
+#include "game/bosses/BossRules.h"
 #include "game/foundation/GameSound.h"
 
 namespace belmivo {
@@ -50,7 +51,7 @@ void BossBulletEmitMissile::doRecyleAction(Sprite* picture) {
 void BossBulletEmitWarningMissile::createBullet() {
     std::vector<float> columns{65, 130, 195, 260, 325, 390, 455, 520, 585, 650};
     bullet_attribute shot = straight(-90, 2000);
-    shot.y = 1350;
+    shot.y = fixHeight(1350);
     for (int left = emitterData->num + randomNumber() % 2; left > 0 && !columns.empty(); --left) {
         const auto column = columns.begin() + randomNumber() % std::ssize(columns);
         shot.x = *column;
@@ -70,7 +71,7 @@ void BossBulletEmitWarningMissile::bulletAction(BossBullet* missile) {
 void BossBulletEmitWarningMissile::playAction(BossBullet* missile) {
     constexpr const char* Beep = "sound/missile_appear.mp3";
     playEffect(Beep);
-    auto* marker = bossLayer()->add<Skeleton>({.at = {missile->getX(), 1100}}, "spine/boss/warning.json",
+    auto* marker = bossLayer()->add<Skeleton>({.at = {missile->getX(), fixHeight(1100)}}, "spine/boss/warning.json",
                                               "spine/boss/warning.atlas");
     marker->loop("repeat");
     marker->run(
