@@ -117,7 +117,8 @@ void FortuneWheelLayer::clickBackBtn() {
 }
 
 void FortuneWheelLayer::clickLotteryBtn() {
-    if (!idle)
+    // A finger that came down during a spin may lift under the pop-up of its prize.
+    if (!idle || prizePopUp)
         return;
     playClick();
     auto& manager = userDataManager();
@@ -209,7 +210,7 @@ void FortuneWheelLayer::showReward() {
     idle = true;
     selectBox->setVisible(false);
     const WheelPrize& prize = prizes[selectedIndex];
-    add<ItemBox>({}, prize.kind, prize.amount);
+    prizePopUp = add<ItemBox>({}, prize.kind, prize.amount);
     if (prize.kind > DefaultArmouredId)
         resetEqumentInfo();
     if (prize.kind == ItemBox::StarCoins)

@@ -78,6 +78,7 @@ private:
     int step = 0; ///< the slot that the running highlight is on
     int laps = 0;
     bool idle = true;
+    Weak<Node> prizePopUp;
 };
 
 } // namespace belmivo

@@ -79,6 +79,15 @@ TEST_F(Wheel, APaidSpinSavesFeeAndPrizeTogetherAndIgnoresTouchesUntilItStops) {
     }
 }
 
+TEST_F(Wheel, AButtonHeldThroughASpinBuysNoOtherUnderItsPrize) {
+    openRigged(1);
+    tap(spinButton());
+    press(centerOf(*spinButton()));
+    awaitNode<ItemBox>();
+    lift();
+    EXPECT_TRUE(wheel().isIdle());
+}
+
 TEST_F(Wheel, AnEquipmentSlotOffersTheNextPieceAndThenDiamonds) {
     userData().isFreeLottery = false;
     userData().diamonds = 150;
