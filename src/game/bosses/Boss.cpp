@@ -3,6 +3,7 @@
 
 #include "game/bosses/BossAnatomy.h"
 #include "game/bosses/BossBulletEmit.h"
+#include "game/bosses/weapons/EffectWeapons.h"
 #include "game/enemies/EnemyTable.h"
 #include "game/foundation/GameSkeletonCache.h"
 #include "game/foundation/foundation.h"
@@ -119,6 +120,8 @@ Ptr<BossBulletEmit> Boss::createBossEmitter(int type) {
     Ptr<BossBulletEmit> part = createWeapon(type);
     if (!part)
         logError("json/bullet.json: {} is out of type !!!", type);
+    else if (auto* lock = dynamic_cast<BossBulletEmitLock*>(part.get()))
+        lock->lockTarget = heroPlane;
     return part;
 }
 

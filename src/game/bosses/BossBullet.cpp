@@ -125,7 +125,7 @@ void BossBullet::stopAction() {
 bool BossBullet::isOffScreen() const {
     const auto [width, height] = display->getContentSize();
     return !Rect(-width, -height, visibleSize().width + 2 * width, visibleSize().height + 2 * height)
-                .contains(getPosition());
+                .contains(getPosition() + Vec2{columnOffset(), 0});
 }
 
 void BossBullet::eraseBullet() {

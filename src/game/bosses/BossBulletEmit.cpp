@@ -156,9 +156,9 @@ void BossBulletEmit::initBullet(BossBullet* bullet) const {
     }
 }
 
-void BossBulletEmit::showSight(std::string_view picture) {
+void BossBulletEmit::showSight(const Node& fighter, std::string_view picture) {
     playEffect("sound/boss_lock_target.mp3");
-    auto* sight = target->getParent()->add<Sprite>({.at = target->getPosition(), .z = 1001, .scale = 3.5f}, picture);
+    auto* sight = fighter.getParent()->add<Sprite>({.at = fighter.getPosition(), .z = 1001, .scale = 3.5f}, picture);
     sight->setOpacity(0);
     sight->run(spawn(fadeTo(SightSeconds, 90), scaleTo(SightSeconds, 0.4f)), wait(0.3f), fadeOut(0.2f), removeSelf());
 }

@@ -153,7 +153,7 @@ protected:
     /// Applies the record's "info" action.
     void initBullet(BossBullet* bullet) const;
     /// A sight that closes on the fighter in SightSeconds.
-    void showSight(std::string_view picture);
+    static void showSight(const Node& fighter, std::string_view picture);
 
     int power = 0;
     std::uint16_t shotCount = 0; ///< in this volley

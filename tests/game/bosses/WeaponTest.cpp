@@ -182,6 +182,17 @@ TEST_F(BossWeapon, BlastsHurtFarBeyondTheirBulletAndThenLeave) {
     }
 }
 
+TEST_F(BossWeapon, BulletsLeaveAWideScreenJustBeyondEitherEdge) {
+    settings.size = {960, 1280};
+    launchSkippingLoading();
+    record("scarabex_jaws").bullets = {straight(180, 300), straight(0, 300)};
+    BossBulletEmit& part = trigger(mount("scarabex_jaws"));
+    const std::vector bullets = part.liveBullets;
+    ASSERT_TRUE(runUntil([&] { return part.liveBullets.empty(); }));
+    for (const auto& bullet : bullets)
+        EXPECT_NEAR(std::abs(bullet->getX() - 360), 480 + bullet->hitSize.width, 6);
+}
+
 /// One weapon of each type, and a moment of its attack.
 class InterruptedAttack : public BossWeapon, public testing::WithParamInterface<int> {
 protected:

@@ -23,8 +23,8 @@ void BossBulletEmitLock::createPower() {
 }
 
 void BossBulletEmitLock::createLock() {
-    lockPoint = target->getPosition();
-    showSight(isRecord({PlainLockRecord}) ? "boss_bullet/lock.png" : "boss_bullet/red_lock.png");
+    lockPoint = lockTarget->getPosition();
+    showSight(*lockTarget, isRecord({PlainLockRecord}) ? "boss_bullet/lock.png" : "boss_bullet/red_lock.png");
     run(wait(SightSeconds), [this] { createBulletAfterLock(); });
 }
 

@@ -7,6 +7,10 @@ namespace belmivo {
 
 /// A sight closes on the fighter, and then a shot goes to where it was.
 class BossBulletEmitLock : public BossBulletEmit {
+public:
+    Node* lockTarget = nullptr; ///< the fighter
+
+private:
     void createBullet() override { createLock(); }
     void createPower() override;
     void bulletAction(BossBullet* bullet) override;

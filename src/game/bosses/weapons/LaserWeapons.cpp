@@ -184,7 +184,7 @@ void BossBulletEmitLockLaser::createBullet() {
 }
 
 void BossBulletEmitLockLaser::createLock() {
-    showSight("boss_bullet/lock.png");
+    showSight(*target, "boss_bullet/lock.png");
     aimPoint = target->getPosition();
 }
 

@@ -1,7 +1,6 @@
 #include "game/bosses/weapons/MissileWeapons.h"
 
 #include "engine/skeleton/Skeleton.h"
-#include "game/bosses/BossRules.h"
 #include "game/foundation/GameSound.h"
 
 namespace belmivo {
