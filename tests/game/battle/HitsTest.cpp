@@ -233,5 +233,67 @@ TEST_F(Hits, ABossShotDealsTheBossesAttackTimesThePartsFactor) {
     EXPECT_NEAR(hero().maxHp - hero().hp, 2.5f * boss.stat.attack - hero().defence, 0.01f);
 }
 
+TEST_F(Hits, ALastingBeamDealsAFifthWithoutTheElementRuleAndStays) {
+    startQuietBattle();
+    Boss& boss = meetBoss(3005);
+    BossBulletEmit* breath = *std::ranges::find(boss.emitters1, BigLightWeapon,
+                                                [](BossBulletEmit* part) { return part->emitterData->type; });
+    for (BossBulletEmit* other : boss.emitters1)
+        other->hp = other == breath ? other->hp : 0;
+    const auto burns = [&] { return breath->hitHero(hero().getHeroPlaneRect()) == BossBulletEmit::LastingHit; };
+    ASSERT_TRUE(runUntil(burns, 30));
+
+    breath->per = breath->perInt = 1;
+    boss.stat.attributeAttack = 40;
+    hero().attribute = 5 - boss.stat.attribute;
+    hero().invincible = false;
+    fight().checkBossBulletHitHero();
+    EXPECT_NEAR(hero().maxHp - hero().hp, (boss.stat.attack - hero().defence + 40) / 5, 0.01f);
+    EXPECT_TRUE(burns());
+}
+
+TEST_F(Hits, LasersDealTheBossAFifthWithoutTheShieldBonusOnceItHasArrived) {
+    userDataManager().addEqument(1005);
+    userDataManager().addEqument(2001);
+    userData().curArmouredId = 1005;
+    userData().curWingmanId = 2001;
+    startQuietBattle();
+    Boss& boss = meetBoss(3002);
+    hero().shieldRate = 0.25f;
+    hero().shootHeroLaser();
+    Wingman* wingman = hero().leftWingman;
+    wingman->shootBullet();
+    ASSERT_TRUE(runUntil([&] { return wingman->getLaserEnable(); }));
+    ASSERT_FALSE(hero().rightWingman->getLaserEnable());
+    const auto damageOf = [&](void (FightLayer::*check)()) {
+        const float before = boss.hp;
+        (fight().*check)();
+        return before - boss.hp;
+    };
+
+    hero().setPosition({boss.getRect().center().x, 200});
+    EXPECT_NEAR(damageOf(&FightLayer::checkHeroLaserHitBoss),
+                (hero().getHeroLaserAttack() - boss.stat.defence + fight().getAttributeDamageForBoss()) / 5, 0.01f);
+    EXPECT_NEAR(damageOf(&FightLayer::checkWingmanLaserHitBoss),
+                (wingman->getWingmanLaserNormalAttack() - boss.stat.defence) / 5, 0.01f);
+    boss.suspended = true;
+    EXPECT_EQ(damageOf(&FightLayer::checkHeroLaserHitBoss) + damageOf(&FightLayer::checkWingmanLaserHitBoss), 0);
+}
+
+TEST_F(Hits, TheBossesShieldSwallowsShotsOnlyWhileItIsUp) {
+    startQuietBattle();
+    Boss& boss = meetBoss(ShieldedType);
+    boss.setHarm(boss.hp);
+    awaitBoss();
+    for (const bool up : {true, false}) {
+        ASSERT_TRUE(runUntil([&] { return hero().stopShootBullet(), boss.shieldUp == up && shotsLeft() == 0; }, 60));
+        const float before = boss.hp;
+        placeShot(boss.getRect().center());
+        fight().checkHeroBulletHitBoss();
+        EXPECT_EQ(shotsLeft(), 0u);
+        EXPECT_EQ(boss.hp == before, up);
+    }
+}
+
 } // namespace
 } // namespace support

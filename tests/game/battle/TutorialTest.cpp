@@ -152,6 +152,20 @@ TEST_F(WholeTutorial, LeadsBackToLevelOneWithABombWhileThatIsNotWon) {
     EXPECT_EQ(userData().skillNum, 1);
 }
 
+TEST_F(WholeTutorial, TheBombEndsTheFirstBossAlsoForAFighterThatNeverGotTheArmour) {
+    launchSkippingLoading();
+    startBattle(1, 1);
+    FightLayer& fight = the<FightLayer>();
+    fight.enemyLayer->unscheduleUpdate();
+    fight.addBoss(3014);
+    for (int moves = 0; moves < 2000 && fight.boss; ++moves) {
+        ASSERT_NE(fight.heroPlane->armouredId, HeroPlane::LightId);
+        followTutorial(*this);
+    }
+    EXPECT_FALSE(fight.boss);
+    EXPECT_EQ(sounds.count("sound/hero_skill.mp3"), 1);
+}
+
 TEST_F(WholeTutorial, GoesOnAfterQuittingAtTheStartOfEveryStep) {
     for (int step = GuideReward; step <= GuideDone; ++step) {
         launchOnTheMap();
