@@ -11,7 +11,7 @@ void collectAndUpgrade(Menus& menus);
 /// On the preparation screen: the best piece of each kind, and stars for them.
 void dress(Menus& menus);
 
-/// Such as "1002** 2001* 3001 - tracks 4 5 5 5 5".
+/// Such as "1002**  2001*   3001    -       4/5/5/5/5".
 std::string describeGear();
 
 } // namespace playtest

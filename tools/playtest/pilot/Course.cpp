@@ -1,7 +1,6 @@
 #include "pilot/Course.h"
 
 #include "game/bosses/BossBulletEmit.h"
-#include "game/player/Item.h"
 
 namespace playtest {
 namespace {

@@ -63,8 +63,8 @@ void Eyes::look(const FightLayer& fight, View& view) {
             see({enemy->untouchable ? Sighting::Unshootable : Sighting::Plane, enemy->getEnemyRect(), enemy.get()});
     for (const auto& item : fight.enemyLayer->liveItems)
         if (!Item::isDiamond(item->getItemId()))
-            see({.kind = Sighting::PickUp, .box = item->getItemRect(), .who = item.get(), .itemId = item->getItemId()});
-    if (!fight.boss)
+            see({Sighting::PickUp, item->getItemRect(), item.get()});
+    if (!fight.boss || !fight.boss->isShown())
         return;
     see({Sighting::BossBody, fight.boss->getRect(), fight.boss});
     for (BossBulletEmit* part : fight.boss->getEmitters()) {

@@ -14,6 +14,7 @@ using namespace belmivo;
 
 /// In the battle layer's space.
 struct Sighting {
+    /// A Warning is where an attack will strike, as one who knows the boss reads it from its sight, marker or wind-up.
     enum Kind { Shot, Warning, Plane, Unshootable, BossBody, BossPart, PickUp };
 
     Kind kind = Shot;
@@ -21,8 +22,7 @@ struct Sighting {
     Weak<Node> who;
     Vec2 ray{};      ///< of a slanted beam, which shines from the box's origin
     Vec2 velocity{}; ///< units a tick, judged from two glances
-    int itemId = 0;
-    Vec2 error{}; ///< how this thing is misjudged, for as long as it is in sight; up to 1 each way
+    Vec2 error{};    ///< how this thing is misjudged, for as long as it is in sight; up to 1 each way
 };
 
 /// A shot that is taller than this is a beam.
