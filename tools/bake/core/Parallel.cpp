@@ -35,20 +35,20 @@ void inParallel(size_t count, const std::function<void(size_t)>& work) {
         return true;
     };
 
-    // Helpers are hired before each item, so a long loop takes up the threads that others finish with.
-    std::vector<std::jthread> helpers;
+    // Workers are hired before each item, so a long loop takes up the threads that others finish with.
+    std::vector<std::jthread> workers;
     do {
         for (size_t item = next + 1; item < count && takeSpareThread(); ++item)
-            helpers.emplace_back([&] {
+            workers.emplace_back([&] {
                 while (workOnNext()) {
                 }
                 ++spareThreads;
             });
     } while (workOnNext());
 
-    if (!helpers.empty()) {
+    if (!workers.empty()) {
         ++spareThreads; // This one only waits.
-        helpers.clear();
+        workers.clear();
         --spareThreads;
     }
     for (const auto& failure : failures)
