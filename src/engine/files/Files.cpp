@@ -7,11 +7,15 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine {
 
 namespace {
+
+/// Of one file, in the save folder.
+constexpr int MostKeptFiles = 100;
 
 class Descriptor {
 public:
@@ -25,12 +29,21 @@ public:
     bool isOpen() const { return number_ >= 0; }
     bool sync() const { return ::fsync(number_) == 0; }
 
-    std::optional<std::string> readAll() const {
+    bool isRegularFile() const {
+        struct stat status {};
+        return ::fstat(number_, &status) == 0 && S_ISREG(status.st_mode);
+    }
+
+    /// At most `limit` bytes.
+    std::optional<std::string> readAll(std::size_t limit = std::string::npos) const {
         std::string bytes;
         char block[16384];
-        while (const ssize_t count = ::read(number_, block, sizeof block)) {
+        while (bytes.size() < limit) {
+            const ssize_t count = ::read(number_, block, std::min(sizeof block, limit - bytes.size()));
             if (count > 0)
                 bytes.append(block, static_cast<std::size_t>(count));
+            else if (count == 0)
+                break;
             else if (errno != EINTR)
                 return std::nullopt;
         }
@@ -68,12 +81,21 @@ bool mayTake(WriteStep step) {
 }
 
 /// Leaves the reason for a failure in errno.
+bool makeSaveFolder() {
+    std::error_code failure;
+    std::filesystem::create_directories(platform().saveFolder, failure);
+    errno = failure.value();
+    return !failure;
+}
+
+/// Leaves the reason for a failure in errno.
 bool replaceFile(const std::string& path, const std::string& temporary, std::string_view bytes) {
-    std::error_code reportedByOpen;
-    std::filesystem::create_directories(platform().saveFolder, reportedByOpen);
-    if (!mayTake(WriteStep::Create))
+    if (!makeSaveFolder() || !mayTake(WriteStep::Create))
         return false;
-    const Descriptor file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+    // Made afresh, so that a link left in its place is never written through.
+    if (::unlink(temporary.c_str()) != 0 && errno != ENOENT)
+        return false;
+    const Descriptor file(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
     return file.isOpen() &&                                                                //
            mayTake(WriteStep::Write) && file.writeAll(bytes) &&                            //
            mayTake(WriteStep::Sync) && file.sync() &&                                      //
@@ -106,13 +128,29 @@ std::string besideAsset(std::string_view name, std::string_view sibling) {
     return fmt::format("{}{}", name.substr(0, name.rfind('/') + 1), sibling);
 }
 
-SavedFile readSavedFile(std::string_view name) {
-    const Descriptor file(savePath(name), O_RDONLY);
+SavedFile readSavedFile(std::string_view name, std::size_t limit) {
+    // Opening a pipe or a device could wait for ever, or mean something to the device.
+    const Descriptor file(savePath(name), O_RDONLY | O_NONBLOCK | O_NOCTTY);
     if (!file.isOpen())
         return {errno == ENOENT || errno == ENOTDIR ? SavedFile::Absent : SavedFile::Unreadable, {}};
-    if (auto bytes = file.readAll())
+    if (!file.isRegularFile())
+        return {SavedFile::Unreadable, {}};
+    if (auto bytes = file.readAll(limit))
         return {SavedFile::Read, *std::move(bytes)};
     return {SavedFile::Unreadable, {}};
+}
+
+std::optional<std::string> keepSavedFile(std::string_view name, std::string_view aside) {
+    const std::string path = savePath(name);
+    for (int copy = 1; copy <= MostKeptFiles; ++copy) {
+        std::string kept = copy == 1 ? std::string(aside) : fmt::format("{}.{}", aside, copy);
+        if (::link(path.c_str(), savePath(kept).c_str()) == 0)
+            return kept;
+        if (errno != EEXIST)
+            break;
+    }
+    logWarning("cannot keep {} as {}: {}", path, aside, std::strerror(errno));
+    return std::nullopt;
 }
 
 bool writeSavedFile(std::string_view name, std::string_view bytes) {

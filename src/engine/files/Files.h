@@ -22,7 +22,11 @@ struct SavedFile {
     std::string bytes;
 };
 
-SavedFile readSavedFile(std::string_view name);
+/// Reads at most `limit` bytes, and never waits: anything but a regular file is Unreadable.
+SavedFile readSavedFile(std::string_view name, std::size_t limit);
+/// Gives a file of the save folder a second name there, without copying it: `aside`, or `aside.2`, `aside.3` and so
+/// on when that is taken, so that nothing kept earlier is replaced. Returns the name, or nothing with a warning.
+std::optional<std::string> keepSavedFile(std::string_view name, std::string_view aside);
 /// Replaces the file whole or not at all. A failure is logged, once until a write has succeeded again.
 bool writeSavedFile(std::string_view name, std::string_view bytes);
 

@@ -23,7 +23,7 @@ AchieveDataManager::AchieveDataManager() {
 }
 
 void AchieveDataManager::initData() {
-    const SavedFile file = readSavedFile(SaveFile);
+    const SavedFile file = readSavedFile(SaveFile, sizeof record);
     std::copy_n(file.bytes.begin(), std::min(file.bytes.size(), sizeof record), reinterpret_cast<char*>(&record));
     if (file.status == SavedFile::Absent)
         saveAchieveData();

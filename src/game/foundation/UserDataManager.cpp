@@ -32,7 +32,8 @@ void UserDataManager::init() {
 
 void UserDataManager::loadUserData() {
     userData = newUserData(wallClock());
-    const SavedFile file = readSavedFile(SaveFile);
+    // One byte more than a record tells a longer file, however long it is.
+    const SavedFile file = readSavedFile(SaveFile, sizeof(UserData) + 1);
     if (file.status == SavedFile::Absent)
         return saveUserData();
     if (file.status == SavedFile::Unreadable) {
@@ -44,8 +45,10 @@ void UserDataManager::loadUserData() {
     userData = record;
     if (faults.empty())
         return;
-    logWarning("{} was damaged ({}); it is kept as {}", SaveFile, fmt::join(faults, ", "), DamagedSaveFile);
-    fileIsProtected = !writeSavedFile(DamagedSaveFile, file.bytes);
+    const auto kept = keepSavedFile(SaveFile, DamagedSaveFile);
+    logWarning("{} was damaged ({}); {}", SaveFile, fmt::join(faults, ", "),
+               kept ? fmt::format("it is kept as {}", *kept) : "it is left alone, and this game is not saved");
+    fileIsProtected = !kept;
     saveUserData();
 }
 

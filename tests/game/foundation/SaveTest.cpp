@@ -3,6 +3,7 @@
 #include "support/Fixtures.h"
 
 #include <random>
+#include <sys/stat.h>
 
 namespace support {
 namespace {
@@ -67,7 +68,7 @@ TEST_F(Save, AFailureAtAnyStepLeavesTheOldRecordOrTheNew) {
 TEST_F(Save, DamageResetsOnlyTheUnusableFieldsAndKeepsTheFile) {
     std::string bytes = toBytes(newUserData(0));
     for (const auto& [offset, value] :
-         {std::pair{468, 777}, {0, 9}, {4, 2}, {520, 200}, {548, 3}, {576, 2001}, {580, 2005}})
+         {std::pair{468, 777}, {0, 9}, {4, 2}, {520, 200}, {548, 3}, {576, 2001}, {580, 2005}, {792, 2005}})
         put(bytes, offset, value);
     const UserData& data = relaunchWith(bytes);
     EXPECT_EQ(takeProblems("damaged"), 1);
@@ -79,6 +80,68 @@ TEST_F(Save, DamageResetsOnlyTheUnusableFieldsAndKeepsTheFile) {
     EXPECT_EQ(relaunchWith(bytes.substr(0, 474)).diamonds, 777);
     EXPECT_EQ(userData().skillNum, 1);
     EXPECT_EQ(takeProblems("474 bytes"), 1);
+}
+
+TEST_F(Save, RepairKeepsWhatAVeteranHasEarned) {
+    using Fields = std::tuple<int, int, int, int, int>; // guide step, levels won, fighter, wingman, shield
+    const auto fieldsOf = [](const UserData& data) {
+        return Fields{data.guideStep, data.completeLevel[0], data.curArmouredId, data.curWingmanId, data.curShieldId};
+    };
+    const struct {
+        Fields stored;
+        Fields repaired;
+    } cases[] = {
+        {{0, 37, 1000, 0, 0}, {GuideDone, 37, 1000, 0, 0}},
+        {{9, 0, 1000, 0, 0}, {GuideFirstBattle, 0, 1000, 0, 0}},
+        {{GuideEquip, 40, 1000, 0, 0}, {GuideEquip, 39, 1000, 0, 0}},
+        {{GuideDone, -3, 1000, 0, 0}, {GuideDone, 0, 1000, 0, 0}},
+        {{GuideDone, 12, 1004, 2002, 4005}, {GuideDone, 12, 1000, 2003, 0}},
+        {{GuideDone, 12, 1002, 2003, 0}, {GuideDone, 12, 1002, 2003, 0}},
+    };
+    for (const auto& [stored, repaired] : cases) {
+        UserData record = newUserData(0);
+        std::tie(record.guideStep, record.completeLevel[0], record.curArmouredId, record.curWingmanId,
+                 record.curShieldId) = stored;
+        record.owned[ArmouredKind - 1].ownedIds = {1002, 0, 0, 0, 0};
+        record.owned[WingmanKind - 1].ownedIds = {0, 2003, 2005, 0, 0};
+        const ParsedUserData parsed = parseUserData(toBytes(record), newUserData(0));
+        EXPECT_EQ(fieldsOf(parsed.record), repaired);
+        EXPECT_EQ(parsed.faults.empty(), stored == repaired);
+    }
+}
+
+TEST_F(Save, ALongFileIsReadOnlyAsFarAsARecordAndKeptWithoutACopy) {
+    UserData record = newUserData(0);
+    record.guideStep = GuideDone;
+    const std::string bytes = toBytes(record);
+    saves.write(File, bytes);
+    const auto path = saves.path() / File;
+    std::filesystem::resize_file(path, std::uintmax_t{1} << 30); // sparse: it takes no room
+    launchEmpty();
+    userDataManager();
+    EXPECT_EQ(takeProblems("more than 912 bytes"), 1);
+    EXPECT_EQ(userData().guideStep, GuideDone);
+    EXPECT_EQ(saves.read(File), bytes);
+    EXPECT_EQ(std::filesystem::file_size(saves.path() / "userData.dat.bad"), std::uintmax_t{1} << 30);
+}
+
+TEST_F(Save, EachDamagedFileIsKept) {
+    std::string bytes = toBytes(newUserData(0));
+    for (const int diamonds : {-1, -2}) {
+        put(bytes, 468, diamonds);
+        relaunchWith(bytes);
+        EXPECT_EQ(takeProblems("damaged"), 1);
+    }
+    EXPECT_EQ(saves.read("userData.dat.bad").value_or("").substr(468, 4), std::string("\xff\xff\xff\xff"));
+    EXPECT_EQ(saves.read("userData.dat.bad.2").value_or("").substr(468, 4), std::string("\xfe\xff\xff\xff"));
+}
+
+TEST_F(Save, APipeInPlaceOfTheFileIsLeftAloneAndNothingWaits) {
+    ASSERT_EQ(::mkfifo(saves.prepare(File).c_str(), 0600), 0);
+    launchEmpty();
+    userDataManager().saveUserData();
+    EXPECT_EQ(takeProblems("cannot be read"), 1);
+    EXPECT_EQ(std::filesystem::status(saves.path() / File).type(), std::filesystem::file_type::fifo);
 }
 
 TEST_F(Save, AnyBytesAreRepairedIntoASoundRecord) {
