@@ -18,8 +18,10 @@ constexpr int BombLine = 2;
 constexpr int ShowingZ = 1000;
 constexpr int HiddenZ = -1;
 constexpr std::uint8_t MaskOpacity = 150;
-constexpr float HoleRadius = 60;
 constexpr Vec2 OffScreen{-200, -200};
+/// Of the frame around the hole: how far its line runs inside its edge, and how much it cuts off each corner.
+constexpr float FrameInset = 14;
+constexpr float FrameCorner = 18;
 
 GuideLayer::Speaker speakerOf(Node* panel, float x) {
     auto* text = panel->child<Label>(TextTag);
@@ -44,6 +46,13 @@ Vec2 placeOf(int target) {
     default:
         return place;
     }
+}
+
+/// The box with its corners cut, as the menus draw their plates.
+std::vector<Vec2> cutCorners(const Rect& box, float cut) {
+    const float left = box.x, right = box.right(), bottom = box.y, top = box.top();
+    return {{left + cut, bottom}, {right - cut, bottom}, {right, bottom + cut}, {right, top - cut},
+            {right - cut, top},   {left + cut, top},     {left, top - cut},     {left, bottom + cut}};
 }
 
 } // namespace
@@ -179,14 +188,15 @@ void GuideLayer::park() {
 }
 
 void GuideLayer::showClickGuide(int target) {
-    const Vec2 place = placeOf(target);
-    const Vec2 reach = clickOffset.front();
-    const Vec2 halfSize = target < std::ssize(clickOffset) ? clickOffset[target] : reach;
-    stencil->drawCircle(place, HoleRadius);
+    const GuideFrame& frame = guideFrames.at(target);
+    const Vec2 place = placeOf(target) + frame.shift;
+    targetRect = Rect::around(place, frame.hole);
+    stencil->drawPolygon(cutCorners(targetRect, FrameCorner));
     hasHole = true;
-    targetRect = Rect::around(place, {2 * reach.x, 2 * reach.y});
     targetSprite->setPosition(place);
-    arrow->setPosition(place + Vec2{0, halfSize.y + 120});
+    targetSprite->setContentSize({frame.hole.width + 2 * FrameInset, frame.hole.height + 2 * FrameInset});
+    arrow->setPosition(place + frame.tip);
+    arrow->setRotation(frame.turn);
 }
 
 std::optional<Vec2> GuideLayer::getHole() const {

@@ -36,6 +36,28 @@ inline constexpr std::array<Vec2, 11> clickPos{{{579, 356},
 /// Half the width and height of the first nine.
 inline constexpr std::array<Vec2, 9> clickOffset{
     {{75, 75}, {125, 46}, {65, 65}, {75, 75}, {80, 80}, {75, 35}, {200, 50}, {186, 40}, {75, 35}}};
+/// How the overlay frames the control at a click target: the hole's middle, from the click position; the hole's size,
+/// the control's with a little room; where the arrow's tip stands, from the hole's middle; and the arrow's turn in
+/// degrees (0 points down, 90 left). The arrow stands where it covers no other control and no words.
+struct GuideFrame {
+    Vec2 shift;
+    Size hole;
+    Vec2 tip;
+    float turn = 0;
+};
+inline constexpr std::array<GuideFrame, 11> guideFrames{{
+    {{0, 0}, {132, 144}, {0, 82}},          // the first level on the map
+    {{0, 0}, {406, 118}, {-213, 0}, -90},   // take off
+    {{0, 0}, {130, 130}, {0, 75}},          // the bomb
+    {{0, 0}, {132, 144}, {76, 0}, 90},      // the second level, beside the name of the first
+    {{0, 0}, {142, 140}, {0, 104}},         // the fighter's slot, above its caption
+    {{0, 0}, {160, 86}, {-14, 53}},         // equip, beside the list's close button
+    {{1, -17}, {406, 118}, {-213, 0}, -90}, // take off
+    {{9, -1}, {314, 84}, {0, 52}},          // the upgrades on the map
+    {{0, 0}, {156, 100}, {-84, 0}, -90},    // the first upgrade, below the screen's hint
+    {{0, 0}, {120, 120}, {0, 70}},
+    {{0, 0}, {120, 120}, {0, 70}},
+}};
 inline constexpr std::array click_btn_name{"guide/choose_btn.png", "guide/play_btn.png",     "guide/skill_btn.png",
                                            "guide/choose_btn.png", "guide/equ_icon_btn.png", "guide/equ_btn.png",
                                            "guide/play_btn.png",   "guide/up_skill_btn.png", "guide/equ_btn.png"};

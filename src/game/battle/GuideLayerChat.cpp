@@ -108,6 +108,11 @@ void GuideLayer::showWarning() {
     banner->setTextColor({255, 174, 1});
     banner->setOutline({197, 0, 0}, 2);
     banner->setGlobalZ(1000);
+    // On a plate of its own, so that it reads over any beam; both lines fit inside it, and fade with it.
+    constexpr Size Words{500, 60};
+    banner->setContentSize(Words);
+    banner->setCascadeOpacity(true);
+    banner->add<Sprite>({.at = Words.center(), .z = -1}, "guide/warning.png");
     const Action flash = sequence(fadeOut(0.3f), fadeIn(0.3f));
     banner->run(
         repeat(2, flash), [banner] { banner->setText(localized(TestDictionary, "guide_str_2")); }, repeat(3, flash),

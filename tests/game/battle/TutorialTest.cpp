@@ -32,18 +32,21 @@ TEST_F(Overlay, OnlyTapsInTheHoleGetThroughOnEveryScreenShape) {
         Size screen;
         int code;
         Vec2 hole;
-    } cases[] = {{{720, 1280}, FirstLevelCode, {579, 356}},
-                 {{960, 1280}, FirstLevelCode, {699, 356}},
-                 {{720, 1400}, FirstLevelCode, {579, 356}},
-                 {{720, 1400}, PlayButtonCode, {361, 220}}};
-    for (const auto& [screen, code, hole] : cases) {
+        Vec2 inside, outside; // from the hole's middle
+    } cases[] = {{{720, 1280}, FirstLevelCode, {579, 356}, {62, -70}, {-70, 0}},
+                 {{960, 1280}, FirstLevelCode, {699, 356}, {62, -70}, {0, 76}},
+                 {{720, 1400}, FirstLevelCode, {579, 356}, {-62, 70}, {70, 0}},
+                 // The whole of the button, to the ends of its words.
+                 {{720, 1400}, PlayButtonCode, {361, 220}, {-195, 50}, {-210, 0}},
+                 {{720, 1400}, PlayButtonCode, {361, 220}, {195, -50}, {0, 64}}};
+    for (const auto& [screen, code, hole, inside, outside] : cases) {
         settings.size = screen;
         launchSkippingLoading();
         EXPECT_EQ(showOverlay(GuideFirstBattle, code).getHole(), hole);
         taps = 0;
-        tap(hole + Vec2{-76, 0});
+        tap(hole + outside);
         EXPECT_EQ(taps, 0);
-        tap(hole + Vec2{74, -74});
+        tap(hole + inside);
         EXPECT_EQ(taps, 1);
     }
 }
