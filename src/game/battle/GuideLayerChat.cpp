@@ -12,6 +12,8 @@ constexpr int LastDialogueLine = 5;
 constexpr int TutorialBossId = 3014;
 constexpr int RewardZ = 9999;
 constexpr Vec2 Middle{DesignWidth / 2, DesignHeight / 2};
+/// Above every layer, and above the armoured fighter and its beam, which the tutorial lifts over its mask.
+constexpr float AlarmGlobalZ = AboveGuideZ + 1;
 
 Action slideTo(float x, const Node* panel) {
     return moveTo(0.2f, {x, panel->getY()});
@@ -107,7 +109,7 @@ void GuideLayer::showWarning() {
     auto* banner = add<Label>({.at = Middle}, localized(TestDictionary, "guide_str_1"), "bmfont/game_1.ttf", 46.0f);
     banner->setTextColor({255, 174, 1});
     banner->setOutline({197, 0, 0}, 2);
-    banner->setGlobalZ(1000);
+    banner->setGlobalZ(AlarmGlobalZ);
     // On a plate of its own, so that it reads over any beam; both lines fit inside it, and fade with it.
     constexpr Size Words{500, 60};
     banner->setContentSize(Words);

@@ -114,10 +114,23 @@ const ShotArea Tutorial("tutorial", [](Studio& studio) {
     studio.showScene<ChooseLevelScene>();
     std::optional<Vec2> lastHole;
     bool wasShowing = false;
+    const std::string alarm = localized(TestDictionary, "guide_str_1");
+    bool alarmShot = false;
     for (int moves = 0; userData().guideStep < GuideDone; ++moves) {
         if (moves > 2000)
             throw std::runtime_error("the tutorial makes no progress");
         const auto* overlay = findNode<GuideLayer>();
+        // The alarm, where a player meets it: over the first boss and the beams, when it has not faded.
+        const auto alarmIsUp = [&](bool whole) {
+            return findWhere<Label>([&](Label& label) {
+                       return label.getText() == alarm && (!whole || label.getOpacity() == 255);
+                   }) != nullptr;
+        };
+        if (!alarmShot && alarmIsUp(false)) {
+            studio.runFor(0.1f);
+            alarmShot = studio.runUntil([&] { return alarmIsUp(true); }, 1);
+            studio.shoot("overload");
+        }
         const bool showing = overlay && g_GameInfo.guideShowing;
         if (showing && (!wasShowing || overlay->getHole() != lastHole)) {
             lastHole = overlay->getHole();
@@ -130,8 +143,9 @@ const ShotArea Tutorial("tutorial", [](Studio& studio) {
         followTutorial(studio);
     }
     userData().guideStep = GuideFirstBattle;
+    if (!alarmShot)
+        throw std::runtime_error("the first battle sounds no alarm");
     shootBanner(studio, event::PlayGetArmouredTip, "armour");
-    shootBanner(studio, event::GuideWarning, "overload");
 });
 
 } // namespace
