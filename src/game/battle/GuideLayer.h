@@ -33,7 +33,7 @@ inline constexpr std::array<Vec2, 11> clickPos{{{579, 356},
                                                 {605, 945},
                                                 {360, 124},
                                                 {360, 600}}};
-/// Half the width and height of the first nine.
+/// Half the width and height of the first nine. Nothing reads them: `guideFrames` fits each target's control.
 inline constexpr std::array<Vec2, 9> clickOffset{
     {{75, 75}, {125, 46}, {65, 65}, {75, 75}, {80, 80}, {75, 35}, {200, 50}, {186, 40}, {75, 35}}};
 /// How the overlay frames the control at a click target: the hole's middle, from the click position; the hole's size,
