@@ -22,7 +22,7 @@ public:
 
     template <class T>
     void range(const char* name, T& field, int low, int high) {
-        check(name, field, within(low, high), [this](auto& element, int) { takeFresh(element); });
+        check(name, field, within(low, high), fromFresh());
     }
     /// A value out of range becomes the nearer end of it.
     template <class T>
@@ -44,7 +44,7 @@ public:
         const int first = kind == ArmouredKind ? DefaultArmouredId : equipmentId(kind, 1);
         check(
             name, field, [=](int id) { return id == 0 || (id >= first && id <= equipmentId(kind, ModelsPerKind)); },
-            [this](auto& element, int) { takeFresh(element); });
+            fromFresh());
     }
     /// A worn piece must be owned, but for the fighter that every player has, and none at all. One that is not
     /// owned gives way to that fighter, or else to the first piece of its kind that is owned.
@@ -62,6 +62,11 @@ public:
 private:
     static auto within(int low, int high) {
         return [=](int value) { return value >= low && value <= high; };
+    }
+
+    /// Mends a field with the value of a new record.
+    auto fromFresh() {
+        return [this](auto& element, int) { takeFresh(element); };
     }
 
     template <class T>

@@ -114,18 +114,18 @@ const ShotArea Tutorial("tutorial", [](Studio& studio) {
     studio.showScene<ChooseLevelScene>();
     std::optional<Vec2> lastHole;
     bool wasShowing = false;
+    // The alarm, where a player meets it: over the first boss and the beams, when it has not faded.
     const std::string alarm = localized(TestDictionary, "guide_str_1");
+    const auto alarmIsUp = [&](bool whole) {
+        return findWhere<Label>([&](Label& label) {
+                   return label.getText() == alarm && (!whole || label.getOpacity() == 255);
+               }) != nullptr;
+    };
     bool alarmShot = false;
     for (int moves = 0; userData().guideStep < GuideDone; ++moves) {
         if (moves > 2000)
             throw std::runtime_error("the tutorial makes no progress");
         const auto* overlay = findNode<GuideLayer>();
-        // The alarm, where a player meets it: over the first boss and the beams, when it has not faded.
-        const auto alarmIsUp = [&](bool whole) {
-            return findWhere<Label>([&](Label& label) {
-                       return label.getText() == alarm && (!whole || label.getOpacity() == 255);
-                   }) != nullptr;
-        };
         if (!alarmShot && alarmIsUp(false)) {
             studio.runFor(0.1f);
             alarmShot = studio.runUntil([&] { return alarmIsUp(true); }, 1);
